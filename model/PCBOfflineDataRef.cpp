@@ -1,0 +1,5 @@
+#include <orvalis/PCBOfflineDataRef.h>
+
+bool PCBOfflineDataRef::valid() const {
+    return dataPointer != nullptr;
+}
