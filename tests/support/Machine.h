@@ -1,0 +1,22 @@
+#pragma once
+
+// What the tests need that differs between Windows and other systems.
+
+#include <cstddef>
+
+extern const bool onWindows;
+
+/// How a line of a text file ends.
+extern const char* const lineEnd;
+
+std::ptrdiff_t heapBlockSize(void* block);
+
+/// While it lives, no file of this process can grow beyond `room` bytes. It does nothing on
+/// Windows, which has no such limit.
+class FullDisk {
+public:
+    explicit FullDisk(std::size_t room);
+    ~FullDisk();
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+};
