@@ -18,7 +18,7 @@ public:
     template <class T>
     T read() {
         T data{};
-        reader(data);
+        reader.read(data);
         return data;
     }
 

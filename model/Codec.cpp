@@ -57,22 +57,25 @@ void Reader::operator()(cv::Mat& matrix) {
     }
     const auto pixel_count = static_cast<std::size_t>(std::int64_t{size.width} * size.height);
     const auto pixel_bytes = static_cast<std::size_t>(CV_ELEM_SIZE(type));
-    const char* const pixels = take(pixel_count, pixel_bytes);
+    claim(pixel_count, pixel_bytes);
     matrix = cv::Mat(size, type);
-    std::memcpy(matrix.data, pixels, pixel_count * pixel_bytes);
+    get(matrix.data, pixel_count * pixel_bytes);
 }
 
-void Reader::throwTooShort(std::size_t offset, std::size_t count, std::size_t bytesEach,
-                           std::size_t bytesLeft) {
-    const std::string needed = count == 1 || bytesEach == 1
-                                   ? std::to_string(count * bytesEach)
-                                   : std::to_string(count) + " x " + std::to_string(bytesEach);
-    throw std::length_error("blob too short at byte " + std::to_string(offset) + ": " + needed +
-                            " bytes needed, " + std::to_string(bytesLeft) + " left");
+void Reader::throwTooShort(std::size_t count, std::size_t bytesEach) const {
+    const std::size_t left = total - bytesRead();
+    std::string needed = count == 1 || bytesEach == 1
+                             ? std::to_string(count * bytesEach)
+                             : std::to_string(count) + " x " + std::to_string(bytesEach);
+    if (left > unclaimed) {
+        needed += " + " + std::to_string(left - unclaimed);
+    }
+    throw std::length_error("blob too short at byte " + std::to_string(bytesRead()) + ": " +
+                            needed + " bytes needed, " + std::to_string(left) + " left");
 }
 
-void Reader::throwNegativeCount(std::size_t offset, std::int32_t count) {
-    throw std::length_error("blob damaged at byte " + std::to_string(offset) +
+void Reader::throwNegativeCount(std::int32_t count) const {
+    throw std::length_error("blob damaged at byte " + std::to_string(bytesRead() - sizeof(count)) +
                             ": negative element count " + std::to_string(count));
 }
 

@@ -122,30 +122,59 @@ public:
 
 private:
     void put(const void* source, std::size_t bytes) {
+        // The cursor is stored last; otherwise the compiler reloads it after every copy.
+        char* const target = cursor;
         if (bytes != 0) {
-            std::memcpy(std::exchange(cursor, cursor + bytes), source, bytes);
+            std::memcpy(target, source, bytes);
         }
+        cursor = target + bytes;
     }
 
     char* cursor;
 };
 
-/// Reads into the values that it is shown, and never beyond the bytes that it was given: what
-/// cannot fit in them throws std::length_error before anything is allocated for it.
+/// A plain value where it lies in a blob, at any address.
+template <class T>
+struct Unaligned {
+    operator T() const {
+        T value;
+        std::memcpy(&value, bytes, sizeof(T));
+        return value;
+    }
+
+    char bytes[sizeof(T)];
+};
+
+/// Reads values, and never beyond the bytes that it was given.
+///
+/// Bytes are claimed before they are read: a value's smallest encoding when it is begun, and what
+/// a count or a length adds to that as soon as the number is known. A claim that cannot be met
+/// throws std::length_error before anything is allocated, and members of fixed size need no check.
 class Reader {
 public:
-    Reader(const char* start, std::size_t size) : first(start), cursor(start), left(size) {}
+    Reader(const char* start, std::size_t size)
+        : first(start), cursor(start), total(size), unclaimed(size) {}
 
     std::size_t bytesRead() const { return static_cast<std::size_t>(cursor - first); }
 
     template <class T>
+    void read(T& value) {
+        claim(1, smallestSize<T>);
+        (*this)(value);
+    }
+
+private:
+    template <auto...>
+    friend struct ::Members;
+
+    template <class T>
     void operator()(T& value) {
         if constexpr (std::is_empty_v<T>) {
-            take(1, 1);
+            ++cursor;
         } else if constexpr (isMemoryImage<T>) {
             static_assert(std::is_trivially_copyable_v<T>);
             auto* const image = reinterpret_cast<unsigned char*>(&value);
-            std::memcpy(image, take(1, sizeof(T)), sizeof(T));
+            get(image, sizeof(T));
             if constexpr (!isPlain<T>) {
                 Encoding<T>::normaliseBools(image);
             }
@@ -156,18 +185,24 @@ public:
 
     template <class T>
     void operator()(std::vector<T>& elements) {
-        const std::size_t length = readCount(smallestSize<T>);
-        elements.clear();
-        if (length == 0) {
-            return;
+        std::int32_t count = 0;
+        (*this)(count);
+        if (count < 0) {
+            throwNegativeCount(count);
         }
+        const auto length = static_cast<std::size_t>(count);
+        claim(length, smallestSize<T>);
+
         if constexpr (isPlain<T>) {
-            elements.resize(length);
-            std::memcpy(elements.data(), take(length, sizeof(T)), length * sizeof(T));
+            const auto* const source = reinterpret_cast<const Unaligned<T>*>(cursor);
+            elements = std::vector<T>(source, source + length);
+            cursor += length * sizeof(T);
         } else {
-            elements.reserve(length);
-            while (elements.size() < length) {
-                (*this)(elements.emplace_back());
+            // Copying one blank is much faster than value-initialising each element.
+            T blank;
+            elements = std::vector<T>(length, blank);
+            for (T& element : elements) {
+                (*this)(element);
             }
         }
     }
@@ -175,42 +210,34 @@ public:
     void operator()(std::string& text) {
         std::size_t data_size = 0;
         (*this)(data_size);
-        text.assign(take(data_size, 1), data_size);
+        claim(data_size, 1);
+        text.assign(cursor, data_size);
+        cursor += data_size;
     }
 
     void operator()(cv::Mat& matrix);
 
-private:
     /// The one bound check. It divides, because a product could wrap.
-    void require(std::size_t count, std::size_t bytesEach) const {
-        if (count > left / bytesEach) {
-            throwTooShort(bytesRead(), count, bytesEach, left);
+    void claim(std::size_t count, std::size_t bytesEach) {
+        if (count > unclaimed / bytesEach) {
+            throwTooShort(count, bytesEach);
         }
+        unclaimed -= count * bytesEach;
     }
 
-    const char* take(std::size_t count, std::size_t bytesEach) {
-        require(count, bytesEach);
-        left -= count * bytesEach;
-        return std::exchange(cursor, cursor + count * bytesEach);
+    void get(void* target, std::size_t bytes) {
+        const char* const source = cursor;
+        std::memcpy(target, source, bytes);
+        cursor = source + bytes;
     }
 
-    std::size_t readCount(std::size_t smallestElement) {
-        std::int32_t count = 0;
-        (*this)(count);
-        if (count < 0) {
-            throwNegativeCount(bytesRead() - sizeof(count), count);
-        }
-        require(static_cast<std::size_t>(count), smallestElement);
-        return static_cast<std::size_t>(count);
-    }
-
-    [[noreturn]] static void throwTooShort(std::size_t offset, std::size_t count,
-                                           std::size_t bytesEach, std::size_t bytesLeft);
-    [[noreturn]] static void throwNegativeCount(std::size_t offset, std::int32_t count);
+    [[noreturn]] void throwTooShort(std::size_t count, std::size_t bytesEach) const;
+    [[noreturn]] void throwNegativeCount(std::int32_t count) const;
 
     const char* first;
     const char* cursor;
-    std::size_t left;
+    std::size_t total;
+    std::size_t unclaimed;
 };
 
 } // namespace codec
@@ -236,6 +263,6 @@ void serialize(char*& ptr, const T& value) {
 template <class T>
 void deserialize(char*& ptr, T& value) {
     codec::Reader reader(ptr, std::numeric_limits<std::size_t>::max());
-    reader(value);
+    reader.read(value);
     ptr += reader.bytesRead();
 }

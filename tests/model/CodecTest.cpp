@@ -98,6 +98,9 @@ TEST(Codec, RefusesWhatCannotFitBeforeAllocatingForIt) {
         image(1000) + zeros(23999), "blob too short at byte 4: 1000 x 24 bytes needed, 23999 left");
     expectRefused<std::vector<std::vector<int>>>(
         image(1, -1), "blob damaged at byte 4: negative element count -1");
+    // The inner list would fit, but leave no room for the count of the second.
+    expectRefused<std::vector<std::vector<int>>>(
+        image(2, 2, 7, 8), "blob too short at byte 8: 2 x 4 + 4 bytes needed, 8 left");
     // 2^52 pixels of 2^12 bytes would wrap to no bytes at all.
     expectRefused<cv::Mat>(
         image(CV_64FC(512), 1 << 26, 1 << 26),
