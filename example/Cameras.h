@@ -8,3 +8,6 @@
 
 /// Two cameras score the products Mainboard and Backplane; a third has sent nothing.
 std::vector<cv::Mat> classifyBlobs();
+
+/// Two cameras have each seen a piece of one long scratch, and one of them a small flaw as well.
+std::vector<cv::Mat> panelBlobs();

@@ -4,6 +4,7 @@
 #include "Cameras.h"
 
 #include <orvalis/PCBClassifyCollector.h>
+#include <orvalis/PCBPanelResultQuerier.h>
 
 #include <cstdlib>
 #include <iostream>
@@ -31,8 +32,24 @@ void classify() {
     expect(blob.size() == cv::Size(8, 8), "50 bytes in a square blob");
 }
 
+void inspect() {
+    PCBPanelResultQuerier querier(panelBlobs());
+
+    std::cout << querier.getDefectCount() << " defects:\n";
+    for (const PCBDefectBase* defect : querier.getAllDefectBasicInfos()) {
+        const DefectTypeName category = PCBPanelResultQuerier::getDefectTypeName(defect);
+        std::cout << "  no. " << defect->id << ", category " << static_cast<int>(category) << ", "
+                  << defect->boundingBox << '\n';
+    }
+
+    expect(querier.getDefectCount() == 2, "the scratch and the flaw");
+    const PCBDefectBase* largest = querier.getDefectBasicInfoById(1);
+    expect(largest->boundingBox == cv::Rect2f(100, 10, 100, 4), "the whole scratch first");
+}
+
 } // namespace
 
 int main() {
     classify();
+    inspect();
 }

@@ -1,5 +1,6 @@
 #include <orvalis/PCBClassifyCollector.h>
 #include <orvalis/PCBOfflineDataRef.h>
+#include <orvalis/PCBPanelResultQuerier.h>
 
 #include "Bytes.h"
 #include "Samples.h"
@@ -47,8 +48,20 @@ TEST_F(Exported, ClassifyAnswerOutlivesTheBlobsAndTheFirstCollector) {
     EXPECT_EQ(bytesIn(collector.getSerialiedPCBImageInfo()), answer + zeros(8));
 }
 
+TEST_F(Exported, DefectPointersLiveAsLongAsAnyCopyOfTheQuerier) {
+    std::vector<cv::Mat> blobs{toMat(samplePanelResult())};
+    PCBPanelResultQuerier querier(blobs);
+    const PCBDefectBase* const defect = querier.getDefectBasicInfoById(1);
+
+    PCBPanelResultQuerier last = handedOn(std::move(querier));
+    blobs[0].setTo(0);
+    EXPECT_EQ(last.getAllDefectBasicInfos(), std::vector{defect});
+    EXPECT_EQ(defect->boundingBox, cv::Rect2f(6, 7, 8, 9));
+}
+
 TEST_F(Exported, EveryTruncationOfABlobIsRefused) {
     expectEveryTruncationRefused<PCBClassifyCollector>(encode(sampleClassifyResult()));
+    expectEveryTruncationRefused<PCBPanelResultQuerier>(encode(samplePanelResult()));
 }
 
 TEST_F(Exported, OfflineDataRefIsValidOnceItHoldsData) {

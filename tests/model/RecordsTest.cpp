@@ -28,4 +28,57 @@ TEST(Records, ImageInfo) {
                     "    01 00 00 00 00 00 00 00 74  01 00 00 00  02 00 00 00"));
 }
 
+std::string regionBlock(int regionId, bool valid) {
+    const std::string identity = image(1.0, 0.0, 0.0, 0.0, 1.0, 0.0);
+    return image(regionId, valid) + zeros(3) + image(-1) + zeros(68) + identity + identity +
+           identity + zeros(32);
+}
+
+TEST(Records, PanelDefaults) {
+    expectBytes(PCBDrillDefect(),
+                image(-1, -1) + zeros(28) + image(-1) + zeros(24) + image(-1, -1, 1) + zeros(4));
+    expectBytes(PCBFuncGeoResult(), image(0, 4) + zeros(16));
+    expectBytes(PCBWindowResult(), regionBlock(-1, false) + zeros(12));
+    expectBytes(PCBPanelResult(),
+                zeros(60) + image(2, 7) + image(10, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29) +
+                    image(5, 5, 4, 3, 2, 1) + image(1, 15) + image(5, 10, 11, 12, 13, 14) +
+                    image(4, 6, 7, 8, 9) + image(3, 16, 17, 18) + image(1, 19));
+}
+
+TEST(Records, PanelResult) {
+    const std::string one_defect = image(1) + image(1, 2, 3, 4.f, 5.f, 6.f, 7.f, 8.f, 9.f) +
+                                   image(10, 11.f, 12.f, 13.f, 14.f, 15.f, 16.f, 17, 18, 19);
+    const std::string one_region = image(1) + regionBlock(1, true);
+    const std::string a = image(1, 1.f, 2.f);
+    const std::string b = image(2, 3.f, 4.f, 5.f, 6.f);
+    const std::string lists = image(2, 1, 7.f, 8.f, 0);
+
+    std::string bytes = image(7);
+    bytes += image(std::size_t{2}) + one_region + image(1, 7, -1);
+    bytes += one_defect + a + lists + b + image(21.f, 22.f, 23.f, 24.f, 25.f);
+    bytes += one_defect + a + b + image(21.f, 22.f, 23.f, 24.f, 25.f);
+    bytes += one_defect + a + b + image(21.f, 22.f, 23.f, 24.f, 26.f);
+    bytes += one_defect + a + b + image(21.f, 0.f, 23.f);
+    bytes += one_defect + lists + image(9.f, 10.f, 0.f, 22.f);
+    bytes += one_defect + a + b + image(21.f);
+    bytes += image(std::size_t{3}) + one_region + one_defect + a + image(0.5);
+    bytes += image(std::size_t{4}) + one_region + one_defect + lists;
+    bytes += one_defect + a + b + image(20, 21.f, 0.f);
+    bytes += image(1.5, 2.5, 2) + image(2, 2, 5, 4, 0);
+    expectBytes(samplePanelResult(), bytes);
+}
+
+/// Every byte of a block survives reading and copying, except that the flag becomes 0 or 1.
+template <class Block>
+void expectGapsKeptAndFlagNormalised(std::size_t flagOffset) {
+    std::string bytes(sizeof(Block), '\xAB');
+    const auto blocks = decode<std::vector<Block>>(image(1) + bytes);
+    bytes[flagOffset] = 1;
+    EXPECT_EQ(encode(Block(blocks.at(0))), bytes);
+}
+
+TEST(Records, RawBlocksKeepTheirGapsAndHoldOnlyRealBooleans) {
+    expectGapsKeptAndFlagNormalised<PCBRegionInfo>(4);
+}
+
 } // namespace

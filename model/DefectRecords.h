@@ -1,0 +1,155 @@
+#pragma once
+
+// The nine kinds of defect record, one for each place in a panel result that holds defects. The
+// library works on their common head; the rest only travels with it.
+
+#include "Encoding.h"
+
+#include <orvalis/PCBDefectBase.h>
+
+#include <cstdint>
+#include <vector>
+
+/// The detailed types are 0 to 42.
+constexpr std::int32_t defectTypeCount = 43;
+
+using PointList = std::vector<cv::Point2f>;
+
+template <>
+struct Encoding<PCBDefectBase>
+    : Members<&PCBDefectBase::id, &PCBDefectBase::secondId, &PCBDefectBase::type,
+              &PCBDefectBase::position, &PCBDefectBase::boundingBox, &PCBDefectBase::sourceId,
+              &PCBDefectBase::sourcePosition, &PCBDefectBase::sourceBoundingBox> {};
+
+enum class PCBDefectAuxKind : std::int32_t {};
+
+struct PCBDefectAux {
+    std::int32_t auxIdA = -1;
+    std::int32_t auxIdB = -1;
+    PCBDefectAuxKind auxKind{1};
+};
+
+template <>
+struct Encoding<PCBDefectAux>
+    : Members<&PCBDefectAux::auxIdA, &PCBDefectAux::auxIdB, &PCBDefectAux::auxKind> {};
+
+struct PCBGroupDefectA : PCBDefectBase {
+    PCBDefectAux aux;
+    PointList pointsA;
+    std::vector<PointList> pointLists;
+    PointList pointsB;
+    float valueA = 0.0f;
+    float valueB = 0.0f;
+    float valueC = 0.0f;
+    float valueD = 0.0f;
+    float valueE = 0.0f;
+};
+
+template <>
+struct Encoding<PCBGroupDefectA>
+    : Encoding<PCBDefectBase>::Then<
+          &PCBGroupDefectA::aux, &PCBGroupDefectA::pointsA, &PCBGroupDefectA::pointLists,
+          &PCBGroupDefectA::pointsB, &PCBGroupDefectA::valueA, &PCBGroupDefectA::valueB,
+          &PCBGroupDefectA::valueC, &PCBGroupDefectA::valueD, &PCBGroupDefectA::valueE> {};
+
+struct PCBGroupDefectB : PCBDefectBase {
+    PCBDefectAux aux;
+    PointList pointsA;
+    PointList pointsB;
+    float valueA = 0.0f;
+    float valueB = 0.0f;
+    float valueC = 0.0f;
+    float valueD = 0.0f;
+    float valueE = 0.0f;
+};
+
+template <>
+struct Encoding<PCBGroupDefectB>
+    : Encoding<PCBDefectBase>::Then<&PCBGroupDefectB::aux, &PCBGroupDefectB::pointsA,
+                                    &PCBGroupDefectB::pointsB, &PCBGroupDefectB::valueA,
+                                    &PCBGroupDefectB::valueB, &PCBGroupDefectB::valueC,
+                                    &PCBGroupDefectB::valueD, &PCBGroupDefectB::valueE> {};
+
+/// A type of its own, with the same members and the same bytes.
+struct PCBGroupDefectC : PCBGroupDefectB {};
+
+template <>
+struct Encoding<PCBGroupDefectC> : Encoding<PCBGroupDefectB> {};
+
+struct PCBGroupDefectD : PCBDefectBase {
+    PCBDefectAux aux;
+    PointList pointsA;
+    PointList pointsB;
+    float valueA = 0.0f;
+    float valueB = 0.0f;
+    float valueC = 0.0f;
+};
+
+template <>
+struct Encoding<PCBGroupDefectD>
+    : Encoding<PCBDefectBase>::Then<&PCBGroupDefectD::aux, &PCBGroupDefectD::pointsA,
+                                    &PCBGroupDefectD::pointsB, &PCBGroupDefectD::valueA,
+                                    &PCBGroupDefectD::valueB, &PCBGroupDefectD::valueC> {};
+
+struct PCBPanelDefect : PCBDefectBase {
+    PCBDefectAux aux;
+    PointList pointsA;
+    PointList pointsB;
+    std::int32_t intValue = 0;
+    float valueA = 0.0f;
+    float valueB = 0.0f;
+};
+
+template <>
+struct Encoding<PCBPanelDefect>
+    : Encoding<PCBDefectBase>::Then<&PCBPanelDefect::aux, &PCBPanelDefect::pointsA,
+                                    &PCBPanelDefect::pointsB, &PCBPanelDefect::intValue,
+                                    &PCBPanelDefect::valueA, &PCBPanelDefect::valueB> {};
+
+struct PCBWindowDefectA : PCBDefectBase {
+    PCBDefectAux aux;
+    std::vector<PointList> pointLists;
+    cv::Point2f point;
+    float valueA = 0.0f;
+    float valueB = 0.0f;
+};
+
+template <>
+struct Encoding<PCBWindowDefectA>
+    : Encoding<PCBDefectBase>::Then<&PCBWindowDefectA::aux, &PCBWindowDefectA::pointLists,
+                                    &PCBWindowDefectA::point, &PCBWindowDefectA::valueA,
+                                    &PCBWindowDefectA::valueB> {};
+
+struct PCBWindowDefectB : PCBDefectBase {
+    PCBDefectAux aux;
+    PointList pointsA;
+    PointList pointsB;
+    float valueA = 0.0f;
+};
+
+template <>
+struct Encoding<PCBWindowDefectB>
+    : Encoding<PCBDefectBase>::Then<&PCBWindowDefectB::aux, &PCBWindowDefectB::pointsA,
+                                    &PCBWindowDefectB::pointsB, &PCBWindowDefectB::valueA> {};
+
+struct PCBClearanceDefect : PCBDefectBase {
+    PCBDefectAux aux;
+    PointList points;
+    double value = 0.0;
+};
+
+template <>
+struct Encoding<PCBClearanceDefect>
+    : Encoding<PCBDefectBase>::Then<&PCBClearanceDefect::aux, &PCBClearanceDefect::points,
+                                    &PCBClearanceDefect::value> {};
+
+struct PCBDrillDefect : PCBDefectBase {
+    PCBDefectAux aux;
+    std::vector<PointList> pointLists;
+    /// Not encoded.
+    PointList points;
+};
+
+template <>
+struct Encoding<PCBDrillDefect>
+    : Encoding<PCBDefectBase>::Then<&PCBDrillDefect::aux, &PCBDrillDefect::pointLists> {};
