@@ -1,0 +1,98 @@
+#include "Layouts.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double mergeDistance = 5.0;
+
+/// Somewhere on a square panel that has `pitch` by `pitch` of room for each of `count` things.
+cv::Point2f anywhere(int count, float pitch, cv::RNG& random) {
+    const float side = pitch * std::sqrt(static_cast<float>(count));
+    return {random.uniform(0.0f, side), random.uniform(0.0f, side)};
+}
+
+auto scatteredAt(float pitch) {
+    return [pitch](int /*i*/, int count, cv::RNG& random) {
+        return cv::Rect2f(anywhere(count, pitch, random),
+                          cv::Size2f{random.uniform(2.0f, 6.0f), random.uniform(2.0f, 6.0f)});
+    };
+}
+
+cv::Rect2f inCluster(int i, int count, cv::RNG& random) {
+    const int clusters = count / 50;
+    cv::RNG of_cluster(0x9E3779B97F4A7C15U * static_cast<std::uint64_t>(i % clusters + 1));
+    return {anywhere(clusters, 500, of_cluster) + anywhere(1, 30, random), cv::Size2f(4, 4)};
+}
+
+cv::Rect2f onPile(int /*i*/, int /*count*/, cv::RNG& random) {
+    return {anywhere(1, 5, random), cv::Size2f(10, 10)};
+}
+
+cv::Rect2f inColumn(int /*i*/, int count, cv::RNG& random) {
+    return {0, random.uniform(0.0f, 20.0f * static_cast<float>(count)), 4, 4};
+}
+
+cv::Rect2f inChain(int i, int /*count*/, cv::RNG& /*random*/) {
+    return {3.0f * static_cast<float>(i), 0, 4, 4};
+}
+
+cv::Rect2f asStripe(int /*i*/, int count, cv::RNG& random) {
+    const float side = 10.0f * static_cast<float>(count);
+    return {random.uniform(0.0f, side), random.uniform(0.0f, side), side, 1};
+}
+
+void setGeometry(PCBDefectBase& defect, const cv::Rect2f& box) {
+    defect.boundingBox = box;
+    defect.position = (box.tl() + box.br()) / 2;
+}
+
+PCBPanelResult emptyPanel() {
+    PCBPanelResult panel;
+    panel.cameraId = 1;
+    panel.mergeParams.mergeDistance = mergeDistance;
+    return panel;
+}
+
+} // namespace
+
+std::vector<Layout> layouts() {
+    return {{"scattered", scatteredAt(100)},
+            {"clusters", inCluster},
+            {"pile", onPile},
+            {"column", inColumn},
+            {"chain", inChain},
+            {"stripes", asStripe},
+            {"mixed", scatteredAt(10), 29},
+            // So dense that a rectangle grows over the panel, past thousands that it has missed.
+            {"avalanche", scatteredAt(7)}};
+}
+
+PCBPanelResult panelOf(const Layout& layout, int count) {
+    cv::RNG random(1);
+    PCBPanelResult panel = emptyPanel();
+    for (int i = 0; i < count; ++i) {
+        PCBPanelDefect& defect = panel.panelDefects.defects.emplace_back();
+        defect.type = PCBDefectType{random.uniform(1, layout.lastType + 1)};
+        setGeometry(defect, layout.place(i, count, random));
+    }
+    return panel;
+}
+
+PCBPanelResult outlinedPanel(int count) {
+    cv::RNG random(1);
+    PCBPanelResult panel = emptyPanel();
+    panel.windowCount = count / 10;
+    for (int id = 0; id < count / 10; ++id) {
+        PCBWindowResult& window = panel.windowResults.emplace_back();
+        window.regionInfo.regionId = id;
+        window.regionInfo.valid = true;
+        window.windowDefectsB.resize(10);
+        for (PCBWindowDefectB& defect : window.windowDefectsB) {
+            setGeometry(defect, scatteredAt(100)(0, count, random));
+            defect.pointsA.assign(16, defect.position);
+            defect.pointsB.assign(16, defect.position);
+        }
+    }
+    return panel;
+}

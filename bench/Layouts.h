@@ -1,0 +1,26 @@
+#pragma once
+
+// The panels that are measured. The same arguments always give the same panel.
+
+#include "PanelRecords.h"
+
+#include <functional>
+#include <string>
+
+/// One way for a panel's defects to lie.
+struct Layout {
+    std::string name;
+    /// The rectangle of defect `i` of `count`.
+    std::function<cv::Rect2f(int i, int count, cv::RNG& random)> place;
+    /// The types are drawn from 1 up to this.
+    int lastType = 1;
+};
+
+/// The first is the scattered one.
+std::vector<Layout> layouts();
+
+/// All defects outside any region, without outlines.
+PCBPanelResult panelOf(const Layout& layout, int count);
+
+/// Scattered defects with 16-point outlines, ten to a window.
+PCBPanelResult outlinedPanel(int count);
