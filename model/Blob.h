@@ -27,14 +27,15 @@ private:
     codec::Reader reader;
 };
 
-/// The smallest square matrix of bytes that holds `record`; what the record leaves over is zero.
-template <class T>
-cv::Mat toMat(const T& record) {
-    const auto size = static_cast<double>(getSerializedSize(record));
+/// The smallest square matrix of bytes that holds one record, or several one after another. What
+/// they leave over is zero.
+template <class... T>
+cv::Mat toMat(const T&... record) {
+    const auto size = static_cast<double>((getSerializedSize(record) + ...));
     const auto side = static_cast<int>(std::ceil(std::sqrt(size)));
     cv::Mat mat(side, side, CV_8UC1, cv::Scalar(0));
     char* ptr = mat.ptr<char>();
-    serialize(ptr, record);
+    (serialize(ptr, record), ...);
     return mat;
 }
 

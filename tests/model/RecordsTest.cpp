@@ -68,6 +68,39 @@ TEST(Records, PanelResult) {
     expectBytes(samplePanelResult(), bytes);
 }
 
+TEST(Records, LearnDefaults) {
+    const std::string head = zeros(45);
+    expectBytes(LearnInfo(), zeros(28));
+    expectBytes(LearnStageOneInfo(), head + zeros(40));
+    expectBytes(LearnStageTwoInfo(),
+                head + zeros(20) + image(1.f, 0.f, 0.f, 0.f, 1.f) + image(1.f, 0.f, 0.f) +
+                    image(20.0, 15.0, 80.0, 120.0, 25.0, 90.0, 150.0, 50.0, 256, 16, 5, 5) +
+                    image(65.0, 180.0) + zeros(80 + 48 + 5));
+    expectBytes(LearnStageThreeInfo(), head + zeros(108));
+    EXPECT_EQ(decode<LearnIdGroup>(zeros(16)).groupValue, 1);
+}
+
+TEST(Records, LearnStages) {
+    const std::string head = image(true) + counted("path") + counted("time") +
+                             image(1, 7, 2, 7, 8) + image(3, 4, 1, 5) + image(2);
+    expectBytes(sampleLearnInfo(), image(7) + counted("A") + counted("B") + counted("C"));
+    expectBytes(sampleStageOne(), head + image(2048, 640, 2.0, 10.0, 405.f, 0.1f, 412.5f, 96.25f));
+
+    std::string two = head + image(true) + zeros(3) + image(1.f, 2.f, 3.f) + image(1);
+    two += image(4.f, 5.f, 6.f, 7.f, 8.f, 9.f, 10.f, 11.f);
+    two += image(12.0, 13.0, 14.0, 15.0, 16.0, 17.0, 18.0, 19.0, 20, 21, 22, 23, 24.0, 25.0);
+    two += image(0, 3, 1) + hex("01 02 03") + image(5, 1, 2, 4.f, 1000.f);
+    two += image(26, 0, 27.0, 28, 0, 29.0, 30, 31, 32.0, 33, 0);
+    two += image(34.0, 35.0, 36.0, 37.0, 38.0, 39.0);
+    two += image(true, 2, 40, 41.f, 42.f, 43.f, 44.f, 45, 46.f, 47.f, 48.f, 49.f);
+    expectBytes(sampleStageTwo(), two);
+
+    expectBytes(sampleStageThree(), head + image(1, 2, 3, 4, 5.f, 6.f, 7, 8) + image(true) +
+                                        zeros(3) + image(9.f, 10.f) + zeros(4) +
+                                        image(11.0, 12.0, 13.0, 14.0, 15.0, 16.0) +
+                                        image(0, 17, 18));
+}
+
 /// Every byte of a block survives reading and copying, except that the flag becomes 0 or 1.
 template <class Block>
 void expectGapsKeptAndFlagNormalised(std::size_t flagOffset) {
@@ -79,6 +112,9 @@ void expectGapsKeptAndFlagNormalised(std::size_t flagOffset) {
 
 TEST(Records, RawBlocksKeepTheirGapsAndHoldOnlyRealBooleans) {
     expectGapsKeptAndFlagNormalised<PCBRegionInfo>(4);
+    expectGapsKeptAndFlagNormalised<EtchSize>(0);
+    expectGapsKeptAndFlagNormalised<BoardCorner>(0);
+    expectGapsKeptAndFlagNormalised<RefCorner>(0);
 }
 
 } // namespace

@@ -38,6 +38,16 @@ Region& addRegion(std::vector<Region>& list) {
     return region;
 }
 
+template <class Record>
+Record withLearnHead() {
+    Record record;
+    record.loadState = {true, "path", "time"};
+    record.groupA = {LearnIdGroupKind{1}, 7, {7, 8}, 99};
+    record.groupB = {LearnIdGroupKind{3}, 4, {5}, 99};
+    record.state = LearnRecordState{2};
+    return record;
+}
+
 } // namespace
 
 PCBClassifyResult sampleClassifyResult() {
@@ -84,4 +94,48 @@ PCBPanelResult samplePanelResult() {
     result.panelValue = 1.5;
     result.mergeParams = {2.5, 2, {{5, 4}, {}}};
     return result;
+}
+
+LearnInfo sampleLearnInfo() {
+    return {7, "A", "B", "C"};
+}
+
+LearnStageOneInfo sampleStageOne() {
+    auto record = withLearnHead<LearnStageOneInfo>();
+    record.imageWidth = 2048;
+    record.cameraCenter = 640;
+    record.xScale = 2.0;
+    record.xOffset = 10.0;
+    record.matchPoints = {{405.0f, 0.1f}, {412.5f, 96.25f}};
+    return record;
+}
+
+LearnStageTwoInfo sampleStageTwo() {
+    auto record = withLearnHead<LearnStageTwoInfo>();
+    record.etchSize = {true, {}, 1, 2, 3};
+    record.colorMode = ColorMode::C3GrayBias;
+    record.colorWeight = {4, 5, 6, 7, 8};
+    record.grayWeight = {9, 10};
+    record.binarizateThresh = 11;
+    record.Binarization = {12, 13, 14, 15, 16, 17, 18, 19, 20, 21, {22, 23}};
+    record.OnlinePanelInfo = {24, 25};
+    record.panelStats.conductorHist1D = (cv::Mat_<uchar>(1, 3) << 1, 2, 3);
+    record.panelStats.laminateHist1D = (cv::Mat_<float>(2, 1) << 4, 1000);
+    record.panelStats.histStats = {26, {}, 27, 28, {}, 29, 30, 31, 32, 33, {}};
+    record.condutorRGB = {34, 35, 36};
+    record.laminateRGB = {37, 38, 39};
+    record.regisistorResult = {true, {{40, {41, 42}, {43, 44}}, {45, {46, 47}, {48, 49}}}};
+    return record;
+}
+
+LearnStageThreeInfo sampleStageThree() {
+    auto record = withLearnHead<LearnStageThreeInfo>();
+    record.refOffset = {1, 2};
+    record.refOffsetRotated = {3, 4};
+    record.thinLength = 5;
+    record.drillThickness = 6;
+    record.imageSize = {7, 8};
+    record.boardCorner = {true, {}, {9, 10}, {}, {11, 12, 13, 14, 15, 16}};
+    record.refCorner = {false, {}, {17, 18}};
+    return record;
 }
