@@ -2,6 +2,9 @@
 
 #include "Blob.h"
 #include "ClassifyRecords.h"
+#include "LearnStageOneInfo.h"
+#include "LearnStageThreeInfo.h"
+#include "LearnStageTwoInfo.h"
 #include "PanelRecords.h"
 
 std::vector<cv::Mat> classifyBlobs() {
@@ -33,4 +36,29 @@ std::vector<cv::Mat> panelBlobs() {
     };
     return {camera(1, {defect(3, {40, 40, 2, 2}), defect(21, {100, 10, 60, 4})}),
             camera(2, {defect(21, {150, 10, 50, 4})})};
+}
+
+std::vector<cv::Mat> learnBlobs(int stage) {
+    const auto from_both_cameras = [stage](auto record) {
+        record.groupA.refCameraId = 1;
+        record.groupA.cameraIds = {1, 2};
+        record.state = LearnRecordState{2};
+        return std::vector<cv::Mat>{toMat(stage, LearnInfo{1, "Mainboard", "top", ""}, record),
+                                    toMat(stage, LearnInfo{2, "Mainboard", "top", ""}, record)};
+    };
+    if (stage == 1) {
+        LearnStageOneInfo record;
+        record.imageWidth = 2048;
+        record.matchPoints = {{405.0f, 96.0f}, {412.5f, 96.25f}};
+        return from_both_cameras(record);
+    }
+    if (stage == 2) {
+        LearnStageTwoInfo record;
+        record.panelStats.conductorHist1D = cv::Mat(1, 256, CV_8UC1, cv::Scalar(200));
+        record.panelStats.laminateHist1D = cv::Mat(1, 256, CV_8UC1, cv::Scalar(50));
+        return from_both_cameras(record);
+    }
+    LearnStageThreeInfo record;
+    record.boardCorner.tableToImage = {1, 0, 10, 0, 1, 20};
+    return from_both_cameras(record);
 }

@@ -11,3 +11,6 @@ std::vector<cv::Mat> classifyBlobs();
 
 /// Two cameras have each seen a piece of one long scratch, and one of them a small flaw as well.
 std::vector<cv::Mat> panelBlobs();
+
+/// What two cameras have learned about Mainboard/top in stage 1, 2 or 3.
+std::vector<cv::Mat> learnBlobs(int stage);

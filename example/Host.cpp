@@ -4,10 +4,13 @@
 #include "Cameras.h"
 
 #include <orvalis/PCBClassifyCollector.h>
+#include <orvalis/PCBLearnCollector.h>
 #include <orvalis/PCBPanelResultQuerier.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
+#include <set>
 
 namespace {
 
@@ -47,9 +50,29 @@ void inspect() {
     expect(largest->boundingBox == cv::Rect2f(100, 10, 100, 4), "the whole scratch first");
 }
 
+void learn() {
+    for (const int stage : {1, 2, 3}) {
+        PCBLearnCollector collector(learnBlobs(stage));
+        expect(collector.write("station"), "every file of the stage to be saved");
+    }
+
+    std::set<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator("station")) {
+        if (entry.is_regular_file()) {
+            files.insert(entry.path().generic_string());
+        }
+    }
+    std::cout << "Learned:\n";
+    for (const std::string& file : files) {
+        std::cout << "  " << file << '\n';
+    }
+    expect(files.size() == 20, "two copies of three documents and two images for each camera");
+}
+
 } // namespace
 
 int main() {
     classify();
     inspect();
+    learn();
 }

@@ -1,4 +1,5 @@
 #include <orvalis/PCBClassifyCollector.h>
+#include <orvalis/PCBLearnCollector.h>
 #include <orvalis/PCBOfflineDataRef.h>
 #include <orvalis/PCBPanelResultQuerier.h>
 
@@ -59,9 +60,24 @@ TEST_F(Exported, DefectPointersLiveAsLongAsAnyCopyOfTheQuerier) {
     EXPECT_EQ(defect->boundingBox, cv::Rect2f(6, 7, 8, 9));
 }
 
+TEST_F(Exported, ALearnedStageGoesWithTheCollectorThatIsHandedOn) {
+    PCBLearnCollector first(std::vector<cv::Mat>{toMat(1, sampleLearnInfo(), sampleStageOne())});
+    PCBLearnCollector last = handedOn(std::move(first));
+
+    // NOLINTNEXTLINE(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
+    EXPECT_FALSE(first.write("station") || first.update("station"));
+    EXPECT_FALSE(last.update(nullptr));
+    EXPECT_TRUE(last.write("station"));
+}
+
 TEST_F(Exported, EveryTruncationOfABlobIsRefused) {
     expectEveryTruncationRefused<PCBClassifyCollector>(encode(sampleClassifyResult()));
     expectEveryTruncationRefused<PCBPanelResultQuerier>(encode(samplePanelResult()));
+    expectEveryTruncationRefused<PCBLearnCollector>(encode(1, sampleLearnInfo(), sampleStageOne()));
+    expectEveryTruncationRefused<PCBLearnCollector>(encode(2, sampleLearnInfo(), sampleStageTwo()));
+    expectEveryTruncationRefused<PCBLearnCollector>(
+        encode(3, sampleLearnInfo(), sampleStageThree()));
+    expectEveryTruncationRefused<PCBLearnCollector>(encode(4, sampleLearnInfo()));
 }
 
 TEST_F(Exported, OfflineDataRefIsValidOnceItHoldsData) {

@@ -1,0 +1,34 @@
+#include "FolderNames.h"
+
+#include "Charset.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace {
+
+/// Windows drops dots and blanks from the end of a name, so ".. " climbs like "..".
+bool climbs(std::string_view component) {
+    return component.substr(0, 2) == ".." &&
+           component.find_first_not_of(". ") == std::string_view::npos;
+}
+
+bool hasClimbingComponent(std::string_view name) {
+    for (std::size_t begin = 0; begin < name.size();) {
+        const std::size_t end = std::min(name.find_first_of("/\\", begin), name.size());
+        if (climbs(name.substr(begin, end - begin))) {
+            return true;
+        }
+        begin = end + 1;
+    }
+    return false;
+}
+
+} // namespace
+
+bool isSafeFolderName(const std::string& name) {
+    // A NUL would cut the path short. A file that fails to open is tried again under the gb2312
+    // form of its path, which drops bytes and so can bring two dots together.
+    return name.find('\0') == std::string::npos && !hasClimbingComponent(name) &&
+           !hasClimbingComponent(utf8ToGb2312(name.c_str()));
+}
