@@ -25,8 +25,14 @@ bool removeFolder(const std::string& folder) {
 }
 
 void createFolder(const std::string& folder) {
+    // On Windows, Boost climbs a path of any length by recursion, and a name from a blob may have
+    // a million levels. No file could be opened under a path that is longer than this.
+    constexpr std::size_t longestPath = 4096;
     try {
-        fs::create_directories(nativePath(folder));
+        const std::string path = nativePath(folder);
+        if (path.size() <= longestPath) {
+            fs::create_directories(path);
+        }
     } catch (const boost::system::system_error&) {
         // Each save into the missing folder fails, and says so.
     }

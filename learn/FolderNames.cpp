@@ -1,6 +1,7 @@
 #include "FolderNames.h"
 
 #include "Charset.h"
+#include "StationPaths.h"
 
 #include <algorithm>
 #include <string_view>
@@ -28,7 +29,8 @@ bool hasClimbingComponent(std::string_view name) {
 
 bool isSafeFolderName(const std::string& name) {
     // A NUL would cut the path short. A file that fails to open is tried again under the gb2312
-    // form of its path, which drops bytes and so can bring two dots together.
+    // form of its path, which drops bytes and so can bring two dots together. The slashes are
+    // converted first, as in that path: on Windows a broken character takes the next byte with it.
     return name.find('\0') == std::string::npos && !hasClimbingComponent(name) &&
-           !hasClimbingComponent(utf8ToGb2312(name.c_str()));
+           !hasClimbingComponent(utf8ToGb2312(toBackslashPath(name.c_str()).c_str()));
 }

@@ -20,15 +20,20 @@ std::string nativePath(const std::string& path) {
 
 bool appendLine(const std::string& file, const std::string& text) {
     const std::string line = text + "\r\n";
-    // The C runtime's append mode seeks and then writes; FILE_APPEND_DATA does both in one step.
-    const HANDLE handle = CreateFileA(file.c_str(), FILE_APPEND_DATA,
+    const HANDLE handle = CreateFileA(file.c_str(), GENERIC_READ | FILE_APPEND_DATA,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                       nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         return false;
     }
+    // Appending is not one step on every file system, so the writers take turns. They lock a byte
+    // far beyond the end, which keeps no reader from the text.
+    OVERLAPPED turn{};
+    turn.OffsetHigh = MAXLONG;
+    LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &turn);
     DWORD written = 0;
     WriteFile(handle, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+    UnlockFileEx(handle, 0, 1, 0, &turn);
     CloseHandle(handle);
     return written == line.size();
 }

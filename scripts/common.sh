@@ -6,6 +6,8 @@ library_packages=(g++ cmake ninja-build libopencv-core-dev libopencv-imgproc-dev
     libopencv-imgcodecs-dev libopencv-calib3d-dev nlohmann-json3-dev libboost-filesystem-dev
     libboost-locale-dev)
 test_packages=(libgtest-dev libgmock-dev)
+sanitizer_flags="-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all"
+sanitizer_flags+=" -D_GLIBCXX_ASSERTIONS"
 
 # need_packages NAME...: installs those of the Debian packages that are missing, and says which.
 need_packages() {
@@ -48,5 +50,13 @@ run_tests() {
     local name=$1
     shift
     ctest --test-dir "build/$name" --parallel "$(nproc)" --progress --output-on-failure \
-        --no-tests=error "$@"
+        --no-tests=error --timeout 120 "$@"
+}
+
+# check_exports: compares the symbols on standard input with those that the library is to export.
+check_exports() {
+    c++filt | sed -E 's/std::__cxx11::basic_string<char, [^ ]*, [^ ]* >/std::string/g
+                      s/, std::allocator<cv::Mat> >/>/' |
+        LC_ALL=C sort -u | diff -u tests/package/exports.txt -
+    echo "The export list is as it should be."
 }

@@ -10,6 +10,6 @@ sources() {
 
 sources '*.h' '*.cpp' | xargs -0 clang-format --dry-run --Werror
 
-configure lint -DCMAKE_CXX_COMPILER=clang++ -DORVALIS_BENCHMARKS=ON
+configure lint -DCMAKE_CXX_COMPILER=clang++ -DORVALIS_BENCHMARKS=ON -DORVALIS_FUZZERS=ON
 sources '*.cpp' | quietly xargs -0 -n1 -P"$(nproc)" clang-tidy -p build/lint --quiet
 echo "clang-format and clang-tidy found nothing."

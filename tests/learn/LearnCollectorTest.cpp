@@ -177,7 +177,7 @@ TEST_F(Learn, TakesOddNamesLiterally) {
 TEST_F(Learn, ANameOfAbsurdDepthOnlyFailsTheWrite) {
     std::string deep;
     while (deep.size() < 200000) {
-        deep += "a/./";
+        deep += "a/";
     }
     testing::internal::CaptureStdout();
     EXPECT_FALSE(stageOne(deep).write("root"));

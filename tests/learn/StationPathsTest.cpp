@@ -77,8 +77,15 @@ TEST(FolderNames, MayHoldAnythingThatDoesNotClimb) {
     for (const std::string& name : safe) {
         EXPECT_TRUE(isSafeFolderName(name)) << name;
     }
-    const std::string unsafe[] = {"..",   "...",      ".. .",         "../a",
-                                  "a/..", "a\\..\\b", "a" + zeros(1), "." + hex("FF") + "."};
+    const std::string unsafe[] = {"..",
+                                  "...",
+                                  ".. .",
+                                  "../a",
+                                  "a/..",
+                                  "a\\..\\b",
+                                  "a" + zeros(1),
+                                  "." + hex("FF") + ".",
+                                  "a" + hex("E4") + "/." + hex("FF") + "."};
     for (const std::string& name : unsafe) {
         EXPECT_FALSE(isSafeFolderName(name)) << name;
     }

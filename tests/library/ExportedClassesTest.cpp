@@ -17,14 +17,14 @@ class Exported : public testing::Test {
 
 /// Hands `facade` through each of its special members; only the one returned is left.
 template <class Facade>
-Facade handedOn(Facade facade) {
+Facade handedOn(Facade&& source) {
+    const Facade facade(std::forward<Facade>(source));
     std::vector<cv::Mat> none;
     Facade copy_assigned(none);
     Facade move_assigned(none);
-    Facade copy(facade);
-    copy_assigned = copy;
+    copy_assigned = facade;
     move_assigned = std::move(copy_assigned);
-    return move_assigned;
+    return Facade(std::as_const(move_assigned));
 }
 
 /// Cuts `bytes` at every length; the error has to find its way out of the shared library.

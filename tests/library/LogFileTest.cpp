@@ -2,12 +2,12 @@
 
 #include "Machine.h"
 #include "TempFolder.h"
+#include "Threads.h"
 
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
-#include <regex>
-#include <thread>
 
 namespace {
 
@@ -19,10 +19,12 @@ TEST_F(LogFile, GetsOneStampedLinePerCall) {
     Tessaly::put("first", "hello");
     Tessaly::put("second", "a\r\nforged line");
 
-    const std::regex stamp(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d)");
-    EXPECT_EQ(std::regex_replace(readFile("DebugMessage/Orvalis.log"), stamp, "TIME"),
-              std::string("TIME [first] hello") + lineEnd + R"(TIME [second] a\r\nforged line)" +
-                  lineEnd);
+    std::string log = readFile("DebugMessage/Orvalis.log");
+    std::replace_if(
+        log.begin(), log.end(), [](char c) { return c >= '0' && c <= '9'; }, '#');
+    const std::string stamp = "####-##-## ##:##:##";
+    EXPECT_EQ(log, stamp + " [first] hello" + lineEnd + stamp + R"( [second] a\r\nforged line)" +
+                       lineEnd);
 }
 
 TEST_F(LogFile, ThatCannotBeWrittenIsNoError) {
@@ -33,17 +35,8 @@ TEST_F(LogFile, ThatCannotBeWrittenIsNoError) {
 
 TEST_F(LogFile, LinesFromSeveralThreadsDoNotMix) {
     const std::size_t length = 20000; // Longer than any stream buffer.
-    std::vector<std::thread> threads;
-    for (const char letter : {'a', 'b', 'c', 'd'}) {
-        threads.emplace_back([=] {
-            for (int i = 0; i < 50; ++i) {
-                Tessaly::put("logs/shared.log", "t", std::string(length, letter));
-            }
-        });
-    }
-    for (std::thread& thread : threads) {
-        thread.join();
-    }
+    onFourThreads(
+        50, [&](char name) { Tessaly::put("logs/shared.log", "t", std::string(length, name)); });
 
     std::ifstream log("logs/shared.log");
     int count = 0;
