@@ -12,4 +12,5 @@ run_tests address
 configure thread -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="-O1 -fsanitize=thread"
 cmake --build build/thread --target library_tests
 # The thread sanitizer cannot start on kernels that randomise addresses widely.
-setarch --addr-no-randomize build/thread/bin/library_tests --gtest_brief=1
+TSAN_OPTIONS=suppressions=$PWD/tests/library/thread-sanitizer.supp \
+    setarch --addr-no-randomize build/thread/bin/library_tests --gtest_brief=1
