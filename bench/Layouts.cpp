@@ -42,6 +42,17 @@ cv::Rect2f asStripe(int /*i*/, int count, cv::RNG& random) {
     return {random.uniform(0.0f, side), random.uniform(0.0f, side), side, 1};
 }
 
+/// Nested frames, each of four thin sides that do not touch, in no order.
+cv::Rect2f inFrame(int i, int count, cv::RNG& /*random*/) {
+    const auto shuffled = static_cast<int>(std::int64_t{7919} * i % count);
+    const auto near_edge = static_cast<float>(shuffled - shuffled % 4);
+    const float far_edge = 2.0f * static_cast<float>(count) + 4 - near_edge;
+    const float edge = shuffled % 2 == 0 ? near_edge : far_edge;
+    const float length = far_edge - near_edge - 3;
+    return shuffled % 4 < 2 ? cv::Rect2f(near_edge + 2, edge, length, 1)
+                            : cv::Rect2f(edge, near_edge + 2, 1, length);
+}
+
 void setGeometry(PCBDefectBase& defect, const cv::Rect2f& box) {
     defect.boundingBox = box;
     defect.position = (box.tl() + box.br()) / 2;
@@ -63,6 +74,7 @@ std::vector<Layout> layouts() {
             {"column", inColumn},
             {"chain", inChain},
             {"stripes", asStripe},
+            {"frames", inFrame},
             {"mixed", scatteredAt(10), 29},
             // So dense that a rectangle grows over the panel, past thousands that it has missed.
             {"avalanche", scatteredAt(7)}};
@@ -91,7 +103,6 @@ PCBPanelResult outlinedPanel(int count) {
         for (PCBWindowDefectB& defect : window.windowDefectsB) {
             setGeometry(defect, scatteredAt(100)(0, count, random));
             defect.pointsA.assign(16, defect.position);
-            defect.pointsB.assign(16, defect.position);
         }
     }
     return panel;

@@ -22,5 +22,5 @@ std::vector<Layout> layouts();
 /// All defects outside any region, without outlines.
 PCBPanelResult panelOf(const Layout& layout, int count);
 
-/// Scattered defects with 16-point outlines, ten to a window.
+/// Scattered defects with a 16-point outline each, ten to a window.
 PCBPanelResult outlinedPanel(int count);

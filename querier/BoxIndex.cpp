@@ -4,25 +4,44 @@
 
 namespace {
 
+using Side = float Box::*;
+
+constexpr Side sides[] = {&Box::left, &Box::top, &Box::right, &Box::bottom};
+
 Box unite(const Box& a, const Box& b) {
     return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
             std::max(a.bottom, b.bottom)};
 }
 
-/// Whether the boxes spread further in x than in y, measured in their own widths and heights:
-/// long stripes are told apart across their length, however far they reach along it.
-bool spreadMoreInX(const BoxIndex::Entry* begin, const BoxIndex::Entry* end) {
-    Box corners{begin->box.left, begin->box.top, begin->box.left, begin->box.top};
+/// The side on which the boxes differ most, measured in their own widths and heights. So stripes
+/// are told apart across their length, and lying ones from standing ones that start beside them.
+Side mostSpreadSide(const BoxIndex::Entry* begin, const BoxIndex::Entry* end) {
+    Box lowest = begin->box;
+    Box highest = begin->box;
     // Not zero, so that points count as tiny squares.
     double widths = std::numeric_limits<float>::min();
     double heights = widths;
     std::for_each(begin, end, [&](const BoxIndex::Entry& entry) {
-        const Box& box = entry.box;
-        corners = unite(corners, {box.left, box.top, box.left, box.top});
-        widths += box.right - box.left;
-        heights += box.bottom - box.top;
+        for (const Side side : sides) {
+            lowest.*side = std::min(lowest.*side, entry.box.*side);
+            highest.*side = std::max(highest.*side, entry.box.*side);
+        }
+        widths += entry.box.right - entry.box.left;
+        heights += entry.box.bottom - entry.box.top;
     });
-    return (corners.right - corners.left) * heights > (corners.bottom - corners.top) * widths;
+
+    Side best = &Box::left;
+    double best_spread = 0.0;
+    for (const Side side : sides) {
+        const bool in_x = side == &Box::left || side == &Box::right;
+        // Endless boxes may give NaN here, which is never the best.
+        const double spread = (highest.*side - lowest.*side) / (in_x ? widths : heights);
+        if (spread > best_spread) {
+            best = side;
+            best_spread = spread;
+        }
+    }
+    return best;
 }
 
 } // namespace
@@ -47,7 +66,7 @@ void BoxIndex::build(std::size_t node, std::size_t begin, std::size_t end) {
     if (end - begin <= leafSize) {
         std::for_each(first, last, [&](const Entry& entry) { box = unite(box, entry.box); });
     } else {
-        const float Box::*const side = spreadMoreInX(first, last) ? &Box::left : &Box::top;
+        const Side side = mostSpreadSide(first, last);
         const std::size_t middle = begin + (end - begin) / 2;
         std::nth_element(first, &entries[middle], last, [side](const Entry& a, const Entry& b) {
             return a.box.*side < b.box.*side;

@@ -89,6 +89,8 @@ TEST(Merging, MovesToTheMidpointOfWhatIsStrictlyNearer) {
               encode(Defects{defect(3, {1.25f, 1}), defect(3, {1, 2})}));
     EXPECT_EQ(merged(defects, within(3, 0)).size(), 4u);
     EXPECT_EQ(merged(defects, within(3, 3)).size(), 4u);
+    // The threshold is a float too: as a double, 0.7 would be more than this distance.
+    EXPECT_EQ(merged({defect(3, {0, 0}), defect(3, {0.7f, 0})}, within(0.7)).size(), 2u);
 }
 
 TEST(Merging, LeavesTheSourceGeometryAloneUnlessTheSourceIsTheSame) {
