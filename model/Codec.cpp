@@ -20,12 +20,9 @@ std::size_t rowBytes(const cv::Mat& matrix) {
 
 } // namespace
 
-std::int32_t encodedCount(std::size_t length) {
-    if (length > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
-        throw std::length_error("a vector of " + std::to_string(length) +
-                                " elements is too long for a blob");
-    }
-    return static_cast<std::int32_t>(length);
+void throwTooLong(std::size_t length) {
+    throw std::length_error("a vector of " + std::to_string(length) +
+                            " elements is too long for a blob");
 }
 
 void Sizer::operator()(const cv::Mat& matrix) {

@@ -16,40 +16,48 @@ namespace codec {
 template <class T>
 constexpr bool isMemoryImage = isPlain<T> || isRawBlock<T>;
 
+[[noreturn]] void throwTooLong(std::size_t length);
+
 /// A vector's length as it travels. Throws std::length_error if it does not fit.
-std::int32_t encodedCount(std::size_t length);
+inline std::int32_t encodedCount(std::size_t length) {
+    if (length > INT32_MAX) {
+        throwTooLong(length);
+    }
+    return static_cast<std::int32_t>(length);
+}
 
 /// The type, width and height in front of a matrix's pixels.
 constexpr std::size_t matrixHeaderSize = 12;
 
+template <class T>
+constexpr bool isVector = false;
+
+template <class T>
+constexpr bool isVector<std::vector<T>> = true;
+
 template <class Record, auto... Member>
-constexpr std::size_t smallestSizeOfMembers(Members<Member...> members);
-
-template <class T>
-struct SmallestSize {
-    static constexpr std::size_t value = [] {
-        if constexpr (isMemoryImage<T> || std::is_empty_v<T>) {
-            return sizeof(T);
-        } else if constexpr (std::is_same_v<T, std::string>) {
-            return sizeof(std::size_t);
-        } else if constexpr (std::is_same_v<T, cv::Mat>) {
-            return matrixHeaderSize;
-        } else {
-            return smallestSizeOfMembers<T>(Encoding<T>{});
-        }
-    }();
-};
-
-template <class T>
-struct SmallestSize<std::vector<T>> : std::integral_constant<std::size_t, sizeof(std::int32_t)> {};
+constexpr std::size_t smallestSizeOf(Members<Member...> members);
 
 /// The fewest bytes that a T can travel in: with every string, vector and matrix in it empty.
 template <class T>
-constexpr std::size_t smallestSize = SmallestSize<T>::value;
+constexpr std::size_t smallestSize() {
+    if constexpr (isMemoryImage<T> || std::is_empty_v<T>) {
+        return sizeof(T);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return sizeof(std::size_t);
+    } else if constexpr (isVector<T>) {
+        return sizeof(std::int32_t);
+    } else if constexpr (std::is_same_v<T, cv::Mat>) {
+        return matrixHeaderSize;
+    } else {
+        return smallestSizeOf<T>(Encoding<T>{});
+    }
+}
 
 template <class Record, auto... Member>
-constexpr std::size_t smallestSizeOfMembers(Members<Member...> /*members*/) {
-    return (smallestSize<std::remove_reference_t<decltype(std::declval<Record&>().*Member)>> + ...);
+constexpr std::size_t smallestSizeOf(Members<Member...> /*members*/) {
+    return (smallestSize<std::remove_reference_t<decltype(std::declval<Record&>().*Member)>>() +
+            ...);
 }
 
 /// Adds up the bytes of the values that it is shown.
@@ -159,7 +167,7 @@ public:
 
     template <class T>
     void read(T& value) {
-        claim(1, smallestSize<T>);
+        claim(1, smallestSize<T>());
         (*this)(value);
     }
 
@@ -187,11 +195,21 @@ private:
     void operator()(std::vector<T>& elements) {
         std::int32_t count = 0;
         (*this)(count);
+        if (count == 0) {
+            elements.clear();
+        } else {
+            readElements(count, elements);
+        }
+    }
+
+    /// Apart from the above, so that the many empty lists of a panel cost no call.
+    template <class T>
+    void readElements(std::int32_t count, std::vector<T>& elements) {
         if (count < 0) {
             throwNegativeCount(count);
         }
         const auto length = static_cast<std::size_t>(count);
-        claim(length, smallestSize<T>);
+        claim(length, smallestSize<T>());
 
         if constexpr (isPlain<T>) {
             const auto* const source = reinterpret_cast<const Unaligned<T>*>(cursor);
