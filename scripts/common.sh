@@ -2,7 +2,7 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-library_packages=(g++ cmake ninja-build libopencv-core-dev libopencv-imgproc-dev
+library_packages=(g++ make cmake ninja-build libopencv-core-dev libopencv-imgproc-dev
     libopencv-imgcodecs-dev libopencv-calib3d-dev nlohmann-json3-dev libboost-filesystem-dev
     libboost-locale-dev)
 test_packages=(libgtest-dev libgmock-dev)

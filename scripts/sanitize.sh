@@ -11,6 +11,9 @@ run_tests address
 
 configure thread -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="-O1 -fsanitize=thread"
 cmake --build build/thread --target library_tests
-# The thread sanitizer cannot start on kernels that randomise addresses widely.
+# The thread sanitizer cannot start on kernels that randomise addresses widely; a container, on the
+# other hand, may not let that be switched off.
+launcher=(setarch --addr-no-randomize)
+"${launcher[@]}" true 2>/dev/null || launcher=()
 TSAN_OPTIONS=suppressions=$PWD/tests/library/thread-sanitizer.supp \
-    setarch --addr-no-randomize build/thread/bin/library_tests --gtest_brief=1
+    "${launcher[@]}" build/thread/bin/library_tests --gtest_brief=1

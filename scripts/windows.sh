@@ -4,8 +4,8 @@
 # a few minutes; they are kept in ~/.cache/orvalis.
 source "$(dirname "$0")/common.sh"
 
-need_packages cmake ninja-build xz-utils g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64 \
-    googletest libboost1.74-dev nlohmann-json3-dev
+need_packages cmake ninja-build binutils xz-utils g++-mingw-w64-x86-64-posix libz-mingw-w64-dev \
+    wine wine64 googletest libboost1.74-dev nlohmann-json3-dev
 
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/orvalis
 recipe=$({

@@ -18,7 +18,7 @@ class PCBClassifyCollector {
 public:
     /// Takes one classify blob per camera and skips empty matrices. The matrices are only read,
     /// and are not referred to afterwards. A damaged blob throws std::length_error.
-    ORVALIS_API explicit PCBClassifyCollector(std::vector<cv::Mat>& mats);
+    ORVALIS_API PCBClassifyCollector(std::vector<cv::Mat>& mats);
 
     ORVALIS_API PCBClassifyCollector(const PCBClassifyCollector& other);
     ORVALIS_API PCBClassifyCollector(PCBClassifyCollector&& other) noexcept;

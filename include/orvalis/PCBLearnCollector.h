@@ -21,7 +21,7 @@ public:
     ///
     /// A damaged blob throws std::length_error, or cv::Exception if a histogram in it has a
     /// negative size.
-    ORVALIS_API explicit PCBLearnCollector(std::vector<cv::Mat> mats);
+    ORVALIS_API PCBLearnCollector(std::vector<cv::Mat> mats);
 
     ORVALIS_API PCBLearnCollector(const PCBLearnCollector& other);
     ORVALIS_API PCBLearnCollector(PCBLearnCollector&& other) noexcept;
@@ -36,7 +36,8 @@ public:
     /// saves each camera's files into that folder and into a fresh data1.
     ///
     /// True if every file was saved. False, with nothing touched, if no stage was reconciled, a
-    /// name would lead out of its folder, `root` is null or the collector was moved from.
+    /// name would lead out of its folder, `root` is null or the collector was moved from. It
+    /// throws on a system that has no gb2312 character set.
     ORVALIS_API bool write(const char* root);
 
 private:

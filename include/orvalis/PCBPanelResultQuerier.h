@@ -23,7 +23,7 @@ public:
     ///
     /// Input without any result, or whose results disagree on the panel's region counts, is
     /// refused. The list is then empty, as for a flawless panel; only the log tells them apart.
-    ORVALIS_API explicit PCBPanelResultQuerier(const std::vector<cv::Mat>& mats);
+    ORVALIS_API PCBPanelResultQuerier(const std::vector<cv::Mat>& mats);
 
     ORVALIS_API PCBPanelResultQuerier(const PCBPanelResultQuerier& other);
     ORVALIS_API PCBPanelResultQuerier(PCBPanelResultQuerier&& other) noexcept;

@@ -141,17 +141,18 @@ LearnStageThreeInfo onSide(char side, int cameraId, int state = 1) {
 }
 
 TEST(StageThree, SortsStablyByCamera) {
-    auto set = camerasOf<LearnStageThreeInfo>({3, 1, -2, 1});
-    for (int k = 0; k < 4; ++k) {
-        set.results[k].state = LearnRecordState{k + 1};
-        set.infos[k].name1 = std::to_string(k + 1);
+    // More than an unstable sort would keep in order by luck; they arrive as 1, 0, -1, 1, 0, -1 ...
+    LearnStageSet<LearnStageThreeInfo> set;
+    for (int arrival = 0; arrival < 60; ++arrival) {
+        set.infos.push_back({1 - arrival % 3, std::to_string(arrival), "", ""});
+        set.results.emplace_back().state = LearnRecordState{arrival};
     }
     ASSERT_TRUE(reconcileStageThree(set));
 
-    const int arrivals[] = {3, 2, 4, 1};
-    for (std::size_t k = 0; k < 4; ++k) {
-        EXPECT_EQ(set.results[k].state, LearnRecordState{arrivals[k]});
-        EXPECT_EQ(set.infos[k].name1, std::to_string(arrivals[k]));
+    for (int k = 0; k < 60; ++k) {
+        const int arrival = k % 20 * 3 + 2 - k / 20;
+        EXPECT_EQ(set.results[k].state, LearnRecordState{arrival});
+        EXPECT_EQ(set.infos[k].name1, std::to_string(arrival));
     }
 }
 
