@@ -33,8 +33,15 @@ template <>
 struct Encoding<PCBDefectAux>
     : Members<&PCBDefectAux::auxIdA, &PCBDefectAux::auxIdB, &PCBDefectAux::auxKind> {};
 
-struct PCBGroupDefectA : PCBDefectBase {
+/// What all nine kinds begin with.
+struct PCBDefectRecord : PCBDefectBase {
     PCBDefectAux aux;
+};
+
+template <>
+struct Encoding<PCBDefectRecord> : Encoding<PCBDefectBase>::Then<&PCBDefectRecord::aux> {};
+
+struct PCBGroupDefectA : PCBDefectRecord {
     PointList pointsA;
     std::vector<PointList> pointLists;
     PointList pointsB;
@@ -47,13 +54,12 @@ struct PCBGroupDefectA : PCBDefectBase {
 
 template <>
 struct Encoding<PCBGroupDefectA>
-    : Encoding<PCBDefectBase>::Then<
-          &PCBGroupDefectA::aux, &PCBGroupDefectA::pointsA, &PCBGroupDefectA::pointLists,
-          &PCBGroupDefectA::pointsB, &PCBGroupDefectA::valueA, &PCBGroupDefectA::valueB,
-          &PCBGroupDefectA::valueC, &PCBGroupDefectA::valueD, &PCBGroupDefectA::valueE> {};
+    : Encoding<PCBDefectRecord>::Then<&PCBGroupDefectA::pointsA, &PCBGroupDefectA::pointLists,
+                                      &PCBGroupDefectA::pointsB, &PCBGroupDefectA::valueA,
+                                      &PCBGroupDefectA::valueB, &PCBGroupDefectA::valueC,
+                                      &PCBGroupDefectA::valueD, &PCBGroupDefectA::valueE> {};
 
-struct PCBGroupDefectB : PCBDefectBase {
-    PCBDefectAux aux;
+struct PCBGroupDefectB : PCBDefectRecord {
     PointList pointsA;
     PointList pointsB;
     float valueA = 0.0f;
@@ -65,10 +71,10 @@ struct PCBGroupDefectB : PCBDefectBase {
 
 template <>
 struct Encoding<PCBGroupDefectB>
-    : Encoding<PCBDefectBase>::Then<&PCBGroupDefectB::aux, &PCBGroupDefectB::pointsA,
-                                    &PCBGroupDefectB::pointsB, &PCBGroupDefectB::valueA,
-                                    &PCBGroupDefectB::valueB, &PCBGroupDefectB::valueC,
-                                    &PCBGroupDefectB::valueD, &PCBGroupDefectB::valueE> {};
+    : Encoding<PCBDefectRecord>::Then<&PCBGroupDefectB::pointsA, &PCBGroupDefectB::pointsB,
+                                      &PCBGroupDefectB::valueA, &PCBGroupDefectB::valueB,
+                                      &PCBGroupDefectB::valueC, &PCBGroupDefectB::valueD,
+                                      &PCBGroupDefectB::valueE> {};
 
 /// A type of its own, with the same members and the same bytes.
 struct PCBGroupDefectC : PCBGroupDefectB {};
@@ -76,8 +82,7 @@ struct PCBGroupDefectC : PCBGroupDefectB {};
 template <>
 struct Encoding<PCBGroupDefectC> : Encoding<PCBGroupDefectB> {};
 
-struct PCBGroupDefectD : PCBDefectBase {
-    PCBDefectAux aux;
+struct PCBGroupDefectD : PCBDefectRecord {
     PointList pointsA;
     PointList pointsB;
     float valueA = 0.0f;
@@ -87,12 +92,11 @@ struct PCBGroupDefectD : PCBDefectBase {
 
 template <>
 struct Encoding<PCBGroupDefectD>
-    : Encoding<PCBDefectBase>::Then<&PCBGroupDefectD::aux, &PCBGroupDefectD::pointsA,
-                                    &PCBGroupDefectD::pointsB, &PCBGroupDefectD::valueA,
-                                    &PCBGroupDefectD::valueB, &PCBGroupDefectD::valueC> {};
+    : Encoding<PCBDefectRecord>::Then<&PCBGroupDefectD::pointsA, &PCBGroupDefectD::pointsB,
+                                      &PCBGroupDefectD::valueA, &PCBGroupDefectD::valueB,
+                                      &PCBGroupDefectD::valueC> {};
 
-struct PCBPanelDefect : PCBDefectBase {
-    PCBDefectAux aux;
+struct PCBPanelDefect : PCBDefectRecord {
     PointList pointsA;
     PointList pointsB;
     std::int32_t intValue = 0;
@@ -102,12 +106,11 @@ struct PCBPanelDefect : PCBDefectBase {
 
 template <>
 struct Encoding<PCBPanelDefect>
-    : Encoding<PCBDefectBase>::Then<&PCBPanelDefect::aux, &PCBPanelDefect::pointsA,
-                                    &PCBPanelDefect::pointsB, &PCBPanelDefect::intValue,
-                                    &PCBPanelDefect::valueA, &PCBPanelDefect::valueB> {};
+    : Encoding<PCBDefectRecord>::Then<&PCBPanelDefect::pointsA, &PCBPanelDefect::pointsB,
+                                      &PCBPanelDefect::intValue, &PCBPanelDefect::valueA,
+                                      &PCBPanelDefect::valueB> {};
 
-struct PCBWindowDefectA : PCBDefectBase {
-    PCBDefectAux aux;
+struct PCBWindowDefectA : PCBDefectRecord {
     std::vector<PointList> pointLists;
     cv::Point2f point;
     float valueA = 0.0f;
@@ -116,12 +119,10 @@ struct PCBWindowDefectA : PCBDefectBase {
 
 template <>
 struct Encoding<PCBWindowDefectA>
-    : Encoding<PCBDefectBase>::Then<&PCBWindowDefectA::aux, &PCBWindowDefectA::pointLists,
-                                    &PCBWindowDefectA::point, &PCBWindowDefectA::valueA,
-                                    &PCBWindowDefectA::valueB> {};
+    : Encoding<PCBDefectRecord>::Then<&PCBWindowDefectA::pointLists, &PCBWindowDefectA::point,
+                                      &PCBWindowDefectA::valueA, &PCBWindowDefectA::valueB> {};
 
-struct PCBWindowDefectB : PCBDefectBase {
-    PCBDefectAux aux;
+struct PCBWindowDefectB : PCBDefectRecord {
     PointList pointsA;
     PointList pointsB;
     float valueA = 0.0f;
@@ -129,27 +130,23 @@ struct PCBWindowDefectB : PCBDefectBase {
 
 template <>
 struct Encoding<PCBWindowDefectB>
-    : Encoding<PCBDefectBase>::Then<&PCBWindowDefectB::aux, &PCBWindowDefectB::pointsA,
-                                    &PCBWindowDefectB::pointsB, &PCBWindowDefectB::valueA> {};
+    : Encoding<PCBDefectRecord>::Then<&PCBWindowDefectB::pointsA, &PCBWindowDefectB::pointsB,
+                                      &PCBWindowDefectB::valueA> {};
 
-struct PCBClearanceDefect : PCBDefectBase {
-    PCBDefectAux aux;
+struct PCBClearanceDefect : PCBDefectRecord {
     PointList points;
     double value = 0.0;
 };
 
 template <>
 struct Encoding<PCBClearanceDefect>
-    : Encoding<PCBDefectBase>::Then<&PCBClearanceDefect::aux, &PCBClearanceDefect::points,
-                                    &PCBClearanceDefect::value> {};
+    : Encoding<PCBDefectRecord>::Then<&PCBClearanceDefect::points, &PCBClearanceDefect::value> {};
 
-struct PCBDrillDefect : PCBDefectBase {
-    PCBDefectAux aux;
+struct PCBDrillDefect : PCBDefectRecord {
     std::vector<PointList> pointLists;
     /// Not encoded.
     PointList points;
 };
 
 template <>
-struct Encoding<PCBDrillDefect>
-    : Encoding<PCBDefectBase>::Then<&PCBDrillDefect::aux, &PCBDrillDefect::pointLists> {};
+struct Encoding<PCBDrillDefect> : Encoding<PCBDefectRecord>::Then<&PCBDrillDefect::pointLists> {};
