@@ -84,7 +84,6 @@ bool loadWithLastWriteTimeChecking(const char* path, FileLoadState* loadState, F
         loadState->loaded = loader(path, userData);
     } catch (const std::exception& e) {
         log_line(e.what());
-        loadState->loaded = false;
     }
     if (loadState->loaded) {
         loadState->filePath = path;
