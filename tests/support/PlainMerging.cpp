@@ -4,8 +4,6 @@
 
 namespace {
 
-using List = PlainBuckets::value_type;
-
 bool isFinite(const cv::Rect2f& rect) {
     return cv::checkRange(cv::Vec4d(rect.x, rect.y, rect.width, rect.height));
 }
@@ -20,7 +18,7 @@ float distance(const PCBDefectBase& a, const PCBDefectBase& b) {
 
 /// Erases from `list`, from index `j` on, each defect that `takes` accepts.
 template <class Takes>
-void eraseTaken(List& list, std::size_t j, Takes takes) {
+void eraseTaken(Bucket& list, std::size_t j, Takes takes) {
     while (j < list.size()) {
         if (takes(*list[j])) {
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(j));
@@ -30,7 +28,7 @@ void eraseTaken(List& list, std::size_t j, Takes takes) {
     }
 }
 
-void mergeOverlapping(List& list) {
+void mergeOverlapping(Bucket& list) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         eraseTaken(list, i + 1, [&a = *list[i]](const PCBDefectBase& b) {
             if (!overlap(a.boundingBox, b.boundingBox)) {
@@ -45,7 +43,7 @@ void mergeOverlapping(List& list) {
     }
 }
 
-void mergeNearby(List& list, float threshold) {
+void mergeNearby(Bucket& list, float threshold) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         eraseTaken(list, i + 1, [&a = *list[i], threshold](const PCBDefectBase& b) {
             if (!(distance(a, b) < threshold)) {
@@ -60,7 +58,7 @@ void mergeNearby(List& list, float threshold) {
     }
 }
 
-void suppress(PlainBuckets& buckets, const std::vector<std::vector<int>>& groups, float threshold) {
+void suppress(Buckets& buckets, const std::vector<std::vector<int>>& groups, float threshold) {
     for (auto group = groups.begin(); group != groups.end(); ++group) {
         std::vector<int> lower_types;
         for (auto lower = group + 1; lower != groups.end(); ++lower) {
@@ -79,17 +77,17 @@ void suppress(PlainBuckets& buckets, const std::vector<std::vector<int>>& groups
 
 } // namespace
 
-PlainBuckets bucketsOf(std::vector<PCBDefectBase>& defects) {
-    PlainBuckets buckets;
+Buckets bucketsOf(std::vector<PCBDefectBase>& defects) {
+    Buckets buckets;
     for (PCBDefectBase& defect : defects) {
         buckets.at(static_cast<std::size_t>(defect.type)).push_back(&defect);
     }
     return buckets;
 }
 
-void mergePlainly(PlainBuckets& buckets, const PCBMergeParams& params) {
+void mergePlainly(Buckets& buckets, const PCBMergeParams& params) {
     const auto threshold = static_cast<float>(params.mergeDistance);
-    for (List& list : buckets) {
+    for (Bucket& list : buckets) {
         mergeOverlapping(list);
         if (params.mergeType == 1 || params.mergeType == 2) {
             mergeNearby(list, threshold);
