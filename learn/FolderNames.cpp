@@ -28,7 +28,7 @@ bool hasClimbingComponent(std::string_view name) {
 } // namespace
 
 bool isSafeFolderName(const std::string& name) {
-    // A NUL would cut the path short. A file that fails to open is tried again under the gb2312
+    // A NUL would cut the path short. A load that fails to open is tried again under the gb2312
     // form of its path, which drops bytes and so can bring two dots together. The slashes are
     // converted first, as in that path: on Windows a broken character takes the next byte with it.
     return name.find('\0') == std::string::npos && !hasClimbingComponent(name) &&

@@ -13,12 +13,25 @@
 
 namespace {
 
-/// A Chinese Windows reads narrow paths as gb2312, whereas the host may pass UTF-8.
-template <class Stream>
-Stream openWithRetry(const char* path) {
-    Stream stream(nativePath(path));
+// A Chinese Windows reads narrow paths as gb2312, whereas the host may pass UTF-8. So a file that
+// does not open is tried again under the gb2312 form of its path.
+
+std::ifstream openToLoad(const char* path) {
+    std::ifstream stream(nativePath(path));
     if (!stream.is_open()) {
         stream.open(nativePath(utf8ToGb2312(path)));
+    }
+    return stream;
+}
+
+std::ofstream openToSave(const char* path) {
+    std::ofstream stream(nativePath(path));
+    if (!stream.is_open()) {
+        // A form that has lost characters may name another product's document.
+        const std::string converted = utf8ToGb2312(path);
+        if (gb2312ToUtf8(converted.c_str()) == path) {
+            stream.open(nativePath(converted));
+        }
     }
     return stream;
 }
@@ -31,7 +44,7 @@ bool fileExists(const char* path) {
 } // namespace
 
 bool loadJsonFile(const char* path, nlohmann::json& j) {
-    auto fin = openWithRetry<std::ifstream>(path);
+    std::ifstream fin = openToLoad(path);
     if (!fin.is_open()) {
         Tessaly::put("loadJsonFile", std::string("load ") + path + " failed!");
         return false;
@@ -43,7 +56,7 @@ bool loadJsonFile(const char* path, nlohmann::json& j) {
 bool saveJsonFile(const char* path, const nlohmann::json& j) {
     const std::string text = j.dump(4, ' ', false);
 
-    auto fout = openWithRetry<std::ofstream>(path);
+    std::ofstream fout = openToSave(path);
     fout << text << '\n';
     fout.close();
     if (fout.fail()) {

@@ -10,14 +10,15 @@
 /// neither under `path` nor under its gb2312 form.
 bool loadJsonFile(const char* path, nlohmann::json& j);
 
-/// Writes `j`, indented by four, under `path` or else under its gb2312 form. False, logged and
-/// printed, if that fails. A string that is not UTF-8 throws before the file is touched.
+/// Writes `j`, indented by four, under `path` or else under its gb2312 form, provided that form
+/// loses nothing. False, logged and printed, if that fails. A string that is not UTF-8 throws
+/// before the file is touched.
 bool saveJsonFile(const char* path, const nlohmann::json& j);
 
 /// Throws boost::filesystem::filesystem_error if the file cannot be asked.
 std::time_t fileLastWriteTime(const char* path);
 
-/// Loads the file `path` into whatever `userData` points to. It may throw.
+/// Does the actual reading; `userData` is its target. It fails by returning false or by throwing.
 using FileLoader = bool (*)(const char* path, void* userData);
 
 /// Runs `loader`, unless `loadState` shows that it has already loaded this file as it stands, to

@@ -81,6 +81,17 @@ TEST_F(JsonFiles, RetriesUnderTheGb2312FormOfThePath) {
     EXPECT_EQ(filesUnder("."), Paths{chineseGb2312 + "/a.json"});
 }
 
+TEST_F(JsonFiles, OnlyALoadRetriesUnderAFormThatHasLostCharacters) {
+    writeFile("A/a.json", "1");
+    const std::string sharp_s = hex("C3 9F");
+    for (const std::string& lost : {sharp_s, chineseGb2312}) {
+        expectFailedSave("A" + lost + "/a.json", 2);
+    }
+    json value;
+    EXPECT_TRUE(loadJsonFile(("A" + hex("FF") + "/a.json").c_str(), value));
+    EXPECT_EQ(value, 1);
+}
+
 class Reloading : public JsonFiles {
 protected:
     /// Loads `path` with a loader that obeys the file's text, and checks the result and the log.
