@@ -111,7 +111,13 @@ public:
     PCBLearnCollectorImpl(const PCBLearnCollectorImpl&) = delete;
     PCBLearnCollectorImpl& operator=(const PCBLearnCollectorImpl&) = delete;
 
-    ~PCBLearnCollectorImpl() { Tessaly::put("~PCBLearnCollectorImpl", stageHeld()); }
+    ~PCBLearnCollectorImpl() {
+        try {
+            Tessaly::put("~PCBLearnCollectorImpl", stageHeld());
+        } catch (...) {
+            // Out of memory: better to lose the line than to end the host's process.
+        }
+    }
 
     bool update(const char* /*arg*/) const { return false; }
 

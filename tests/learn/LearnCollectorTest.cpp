@@ -1,5 +1,6 @@
 #include <orvalis/PCBLearnCollector.h>
 
+#include "AllocationWatch.h"
 #include "Bytes.h"
 #include "CapturedLog.h"
 #include "Machine.h"
@@ -8,6 +9,8 @@
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -105,6 +108,15 @@ TEST_F(Learn, WithoutAReconciledStageNothingIsWritten) {
     }
     EXPECT_FALSE(stageOne().write(nullptr));
     EXPECT_EQ(filesUnder("."), Paths{});
+}
+
+TEST_F(Learn, EndingWithoutMemoryLosesOnlyTheLogLine) {
+    std::optional<PCBLearnCollector> collector = stageOne();
+    {
+        const NoMemory no_memory;
+        collector.reset();
+    }
+    EXPECT_EQ(takeLog(), LogLines{});
 }
 
 TEST_F(Learn, ClearsDataFoldersUpToTheFirstGapOrPlainFile) {

@@ -9,6 +9,7 @@
 namespace {
 
 thread_local AllocationWatch* watch = nullptr;
+thread_local bool exhausted = false;
 
 } // namespace
 
@@ -25,8 +26,16 @@ void AllocationWatch::count(std::ptrdiff_t bytes) {
     most = std::max(most, held);
 }
 
+NoMemory::NoMemory() {
+    exhausted = true;
+}
+
+NoMemory::~NoMemory() {
+    exhausted = false;
+}
+
 void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept {
-    void* const block = std::malloc(std::max<std::size_t>(size, 1));
+    void* const block = exhausted ? nullptr : std::malloc(std::max<std::size_t>(size, 1));
     if (watch != nullptr && block != nullptr) {
         watch->count(heapBlockSize(block));
     }

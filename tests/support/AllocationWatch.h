@@ -19,3 +19,12 @@ private:
     std::ptrdiff_t held = 0;
     std::ptrdiff_t most = 0;
 };
+
+/// While it lives, operator new has nothing for this thread.
+class NoMemory {
+public:
+    NoMemory();
+    ~NoMemory();
+    NoMemory(const NoMemory&) = delete;
+    NoMemory& operator=(const NoMemory&) = delete;
+};
