@@ -4,12 +4,15 @@
 
 namespace {
 
-constexpr double mergeDistance = 5.0;
-
 /// Somewhere on a square panel that has `pitch` by `pitch` of room for each of `count` things.
 cv::Point2f anywhere(int count, float pitch, cv::RNG& random) {
     const float side = pitch * std::sqrt(static_cast<float>(count));
     return {random.uniform(0.0f, side), random.uniform(0.0f, side)};
+}
+
+/// Gives each number below `count` once, in no order.
+int shuffle(int i, int count) {
+    return static_cast<int>(std::int64_t{7919} * i % count);
 }
 
 auto scatteredAt(float pitch) {
@@ -44,7 +47,7 @@ cv::Rect2f asStripe(int /*i*/, int count, cv::RNG& random) {
 
 /// Nested frames, each of four thin sides that do not touch, in no order.
 cv::Rect2f inFrame(int i, int count, cv::RNG& /*random*/) {
-    const auto shuffled = static_cast<int>(std::int64_t{7919} * i % count);
+    const int shuffled = shuffle(i, count);
     const auto near_edge = static_cast<float>(shuffled - shuffled % 4);
     const float far_edge = 2.0f * static_cast<float>(count) + 4 - near_edge;
     const float edge = shuffled % 2 == 0 ? near_edge : far_edge;
@@ -53,12 +56,32 @@ cv::Rect2f inFrame(int i, int count, cv::RNG& /*random*/) {
                             : cv::Rect2f(edge, near_edge + 2, 1, length);
 }
 
+/// Two columns of lying stripes, and a fifth of all standing in the gap between them. None touch.
+cv::Rect2f inLadder(int i, int count, cv::RNG& /*random*/) {
+    const int shuffled = shuffle(i, count);
+    const int kind = shuffled % 5;
+    const auto offset = 4.0f * static_cast<float>(shuffled - kind);
+    const auto length = 4.0f * static_cast<float>(count);
+    if (kind == 4) {
+        return {length + 10 + offset, 0, 1, length};
+    }
+    return {kind < 2 ? 0 : 2 * length + 10, kind % 2 == 0 ? offset : offset + 10, length, 1};
+}
+
+/// Points on two diagonals in turn. At a merge distance of 100, each is near all points of its own
+/// diagonal and just misses all of the other.
+cv::Rect2f onDiagonal(int i, int /*count*/, cv::RNG& random) {
+    const float along = random.uniform(0.0f, 40.0f);
+    const float shift = i % 2 == 0 ? 0.0f : 50.001f;
+    return {shift + along, shift + 40 - along, 0, 0};
+}
+
 void setGeometry(PCBDefectBase& defect, const cv::Rect2f& box) {
     defect.boundingBox = box;
     defect.position = (box.tl() + box.br()) / 2;
 }
 
-PCBPanelResult emptyPanel() {
+PCBPanelResult emptyPanel(double mergeDistance) {
     PCBPanelResult panel;
     panel.cameraId = 1;
     panel.mergeParams.mergeDistance = mergeDistance;
@@ -75,6 +98,8 @@ std::vector<Layout> layouts() {
             {"chain", inChain},
             {"stripes", asStripe},
             {"frames", inFrame},
+            {"ladder", inLadder},
+            {"diagonals", onDiagonal, 1, 100},
             {"mixed", scatteredAt(10), 29},
             // So dense that a rectangle grows over the panel, past thousands that it has missed.
             {"avalanche", scatteredAt(7)}};
@@ -82,7 +107,7 @@ std::vector<Layout> layouts() {
 
 PCBPanelResult panelOf(const Layout& layout, int count) {
     cv::RNG random(1);
-    PCBPanelResult panel = emptyPanel();
+    PCBPanelResult panel = emptyPanel(layout.mergeDistance);
     for (int i = 0; i < count; ++i) {
         PCBPanelDefect& defect = panel.panelDefects.defects.emplace_back();
         defect.type = PCBDefectType{random.uniform(1, layout.lastType + 1)};
@@ -93,7 +118,7 @@ PCBPanelResult panelOf(const Layout& layout, int count) {
 
 PCBPanelResult outlinedPanel(int count) {
     cv::RNG random(1);
-    PCBPanelResult panel = emptyPanel();
+    PCBPanelResult panel = emptyPanel(usualMergeDistance);
     panel.windowCount = count / 10;
     for (int id = 0; id < count / 10; ++id) {
         PCBWindowResult& window = panel.windowResults.emplace_back();

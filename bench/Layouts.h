@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+constexpr double usualMergeDistance = 5.0;
+
 /// One way for a panel's defects to lie.
 struct Layout {
     std::string name;
@@ -14,6 +16,7 @@ struct Layout {
     std::function<cv::Rect2f(int i, int count, cv::RNG& random)> place;
     /// The types are drawn from 1 up to this.
     int lastType = 1;
+    double mergeDistance = usualMergeDistance;
 };
 
 /// The first is the scattered one.

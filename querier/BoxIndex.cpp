@@ -13,32 +13,36 @@ Box unite(const Box& a, const Box& b) {
             std::max(a.bottom, b.bottom)};
 }
 
-/// The side on which the boxes differ most, measured in their own widths and heights. So stripes
-/// are told apart across their length, and lying ones from standing ones that start beside them.
+/// The side on which the boxes differ most. Sides on which they lie clear of one another come
+/// first, so that no node keeps spanning a wide gap. The others are measured in the boxes' own
+/// widths and heights, which tells stripes apart across their length.
 Side mostSpreadSide(const BoxIndex::Entry* begin, const BoxIndex::Entry* end) {
     Box lowest = begin->box;
     Box highest = begin->box;
     // Not zero, so that points count as tiny squares.
-    double widths = std::numeric_limits<float>::min();
-    double heights = widths;
+    float widest = std::numeric_limits<float>::min();
+    float tallest = widest;
     std::for_each(begin, end, [&](const BoxIndex::Entry& entry) {
         for (const Side side : sides) {
             lowest.*side = std::min(lowest.*side, entry.box.*side);
             highest.*side = std::max(highest.*side, entry.box.*side);
         }
-        widths += entry.box.right - entry.box.left;
-        heights += entry.box.bottom - entry.box.top;
+        widest = std::max(widest, entry.box.right - entry.box.left);
+        tallest = std::max(tallest, entry.box.bottom - entry.box.top);
     });
 
     Side best = &Box::left;
-    double best_spread = 0.0;
+    std::pair best_rank(false, 0.0);
     for (const Side side : sides) {
         const bool in_x = side == &Box::left || side == &Box::right;
+        const double length = in_x ? widest : tallest;
+        const double spread = highest.*side - lowest.*side;
+        const bool clear = spread > length;
         // Endless boxes may give NaN here, which is never the best.
-        const double spread = (highest.*side - lowest.*side) / (in_x ? widths : heights);
-        if (spread > best_spread) {
+        const std::pair rank(clear, clear ? spread : spread / length);
+        if (rank > best_rank) {
             best = side;
-            best_spread = spread;
+            best_rank = rank;
         }
     }
     return best;

@@ -25,12 +25,13 @@ public:
 
     explicit BoxIndex(std::vector<Entry> boxes);
 
-    /// Removes the entry with the lowest place, `from` or later, for which `matches(place)` holds,
+    /// Removes the entry with the lowest place in [from, until) for which `matches(place)` holds,
     /// and returns that place. `mayMatch(box)` only narrows the search: it has to hold for every
     /// box that contains the box of a matching entry.
     template <class MayMatch, class Matches>
-    std::optional<std::size_t> takeFirst(std::size_t from, MayMatch mayMatch, Matches matches) {
-        Search<MayMatch, Matches> search{from, mayMatch, matches};
+    std::optional<std::size_t> takeFirst(std::size_t from, std::size_t until, MayMatch mayMatch,
+                                         Matches matches) {
+        Search<MayMatch, Matches> search{from, until, mayMatch, matches};
         if (!nodes.empty() && isWorthVisiting(nodes.front(), search)) {
             visit(0, search);
         }
@@ -38,7 +39,7 @@ public:
             return std::nullopt;
         }
         search.best->place = nowhere;
-        return search.bestPlace;
+        return search.until;
     }
 
 private:
@@ -69,17 +70,18 @@ private:
     template <class MayMatch, class Matches>
     struct Search {
         std::size_t from;
+        /// Only a lower place is of interest: the end of the range at first, then that of `best`.
+        std::size_t until;
         MayMatch mayMatch;
         Matches matches;
         Entry* best = nullptr;
-        std::size_t bestPlace = nowhere;
     };
 
     void build(std::size_t node, std::size_t begin, std::size_t end);
 
     template <class Query>
     static bool isWorthVisiting(const Node& node, const Query& search) {
-        return search.mayMatch(node.box) && node.gap.firstPossible(search.from) < search.bestPlace;
+        return search.mayMatch(node.box) && node.gap.firstPossible(search.from) < search.until;
     }
 
     template <class Query>
@@ -112,10 +114,10 @@ private:
                 continue;
             }
             gap.end = std::min(gap.end, entry.place);
-            if (entry.place < search.bestPlace && search.mayMatch(entry.box) &&
+            if (entry.place < search.until && search.mayMatch(entry.box) &&
                 search.matches(entry.place)) {
                 search.best = &entry;
-                search.bestPlace = entry.place;
+                search.until = entry.place;
             }
         }
         leaf.gap = gap;

@@ -81,20 +81,28 @@ BoxIndex indexOf(const Bucket& defects, const Relation& relation) {
 /// defect that it is related to at that moment; `absorb` may change it on the way.
 template <class Relation, class FirstRival, class Absorb>
 void sweep(Bucket& defects, const Relation& relation, FirstRival firstRival, Absorb absorb) {
+    // After a hit, the next is looked for close behind it first. A search of the whole list would
+    // try the same near misses again for every hit.
+    constexpr std::size_t widening = 16;
+
     BoxIndex index = indexOf(defects, relation);
     for (std::size_t place = 0; place < defects.size(); ++place) {
         PCBDefectBase* const survivor = defects[place];
         std::size_t from = firstRival(place);
+        std::size_t range = defects.size();
         while (survivor != nullptr && from < defects.size() && relation.appliesTo(*survivor)) {
             const Box reach = relation.boxOf(*survivor);
             const std::optional<std::size_t> rival = index.takeFirst(
-                from, [&](const Box& box) { return relation.mayHold(reach, box); },
+                from, from + range, [&](const Box& box) { return relation.mayHold(reach, box); },
                 [&](std::size_t other) { return relation.holds(*survivor, *defects[other]); });
             if (!rival) {
-                break;
+                from += range;
+                range *= widening;
+                continue;
             }
             absorb(*survivor, *defects[*rival]);
             defects[*rival] = nullptr;
+            range = widening * (*rival + 1 - from);
             from = *rival + 1;
         }
     }
