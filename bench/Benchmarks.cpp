@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -95,19 +96,20 @@ double peakMemoryPerBlobByte(int count) {
     return static_cast<double>(watch.peak()) / static_cast<double>(blobs[0].total());
 }
 
-void printRatios(const Ratios& ratios) {
+void checkRatios(Ratios& ratios) {
     std::puts("\nRatios");
     for (const Layout& layout : layouts()) {
         const std::string name = "querier/" + layout.name;
-        ratios.print(name + "/100000", name + "/10000", "at most 20");
+        ratios.check(name + "/100000", name + "/10000", {Goal::AtMost, 20});
     }
-    ratios.print("merge/100", "plain loops/100", "at most 2");
-    ratios.print("plain loops/10000", "merge/10000", "at least 30");
-    ratios.print("plain loops/100000", "merge/100000", "at least 200");
-    ratios.print("decode", "deep copy", "at most 1.1");
-    ratios.print("serialize", "memcpy", "at most 2");
-    ratios.print("classify/10000", "classify/1000", "at most 20");
-    Ratios::printLine("peak memory : blob bytes", peakMemoryPerBlobByte(100000), "at most 2.5");
+    ratios.check("merge/100", "plain loops/100", {Goal::AtMost, 2});
+    ratios.check("plain loops/10000", "merge/10000", {Goal::AtLeast, 30});
+    ratios.check("plain loops/100000", "merge/100000", {Goal::AtLeast, 200});
+    ratios.check("decode", "deep copy", {Goal::AtMost, 1.1});
+    ratios.check("serialize", "memcpy", {Goal::AtMost, 2});
+    ratios.check("classify/10000", "classify/1000", {Goal::AtMost, 20});
+    ratios.checkRatio("peak memory : blob bytes", peakMemoryPerBlobByte(100000),
+                      {Goal::AtMost, 2.5});
 }
 
 } // namespace
@@ -128,5 +130,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     Ratios ratios;
     benchmark::RunSpecifiedBenchmarks(&ratios);
-    printRatios(ratios);
+    checkRatios(ratios);
+    return ratios.passed() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

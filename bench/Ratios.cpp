@@ -13,14 +13,19 @@ void Ratios::ReportRuns(const std::vector<Run>& runs) {
     }
 }
 
-void Ratios::print(const std::string& measured, const std::string& yardstick,
-                   const char* goal) const {
+void Ratios::check(const std::string& measured, const std::string& yardstick, Goal goal) {
     if (bestTimes.count(measured) != 0 && bestTimes.count(yardstick) != 0) {
-        printLine(measured + " : " + yardstick, bestTimes.at(measured) / bestTimes.at(yardstick),
-                  goal);
+        checkRatio(measured + " : " + yardstick, bestTimes.at(measured) / bestTimes.at(yardstick),
+                   goal);
     }
 }
 
-void Ratios::printLine(const std::string& what, double ratio, const char* goal) {
-    std::printf("%-56s %8.2f   goal: %s\n", what.c_str(), ratio, goal);
+void Ratios::checkRatio(const std::string& what, double ratio, Goal goal) {
+    constexpr double roomForNoise = 2.0;
+    const bool at_most = goal.kind == Goal::AtMost;
+    const bool near_enough =
+        at_most ? ratio <= goal.bound * roomForNoise : ratio >= goal.bound / roomForNoise;
+    std::printf("%-56s %8.2f   goal: %s %g%s\n", what.c_str(), ratio,
+                at_most ? "at most" : "at least", goal.bound, near_enough ? "" : "   FAILED");
+    failed = failed || !near_enough;
 }

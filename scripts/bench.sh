@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs the benchmarks. Arguments go to Google Benchmark.
+# Builds and runs the benchmarks, and fails if a ratio misses its goal by more than a factor of two.
+# Arguments go to Google Benchmark.
 #
 # The plain loops take most of a minute for 100,000 defects, so that run is left out unless you
 # ask for it:  scripts/bench.sh --benchmark_filter=/100000 --benchmark_repetitions=1
