@@ -30,10 +30,10 @@ inline std::int32_t encodedCount(std::size_t length) {
 constexpr std::size_t matrixHeaderSize = 12;
 
 template <class T>
-constexpr bool isVector = false;
+inline constexpr bool isVector = false;
 
 template <class T>
-constexpr bool isVector<std::vector<T>> = true;
+inline constexpr bool isVector<std::vector<T>> = true;
 
 template <class Record, auto... Member>
 constexpr std::size_t smallestSizeOf(Members<Member...> members);
