@@ -47,6 +47,7 @@ int main() {
     writeLearnSeed(1, sampleStageOne());
     writeLearnSeed(2, sampleStageTwo());
     writeLearnSeed(3, sampleStageThree());
+    writeFile("learn/climbing", encode(1, LearnInfo{7, "..", "B", ""}, sampleStageOne()));
 
     boost::filesystem::create_directory("documents");
     require(saveStageOneJson("documents", "one", sampleStageOne()) &&

@@ -43,11 +43,14 @@ TEST(StageOne, OthersFollowTheFirstCameraThatNamesItselfTheReference) {
 }
 
 TEST(StageOne, AReferenceWithoutStateOrScaleGetsBoth) {
-    auto set = camerasOf<LearnStageOneInfo>({0, 1});
-    set.results[1].xOffset = 10;
-    ASSERT_TRUE(reconcileStageOne(set));
-    EXPECT_EQ(set.results[1].state, LearnRecordState{-8});
-    EXPECT_EQ(set.results[1].matchPoints.matchRef.x, 10);
+    for (const int state : {0, -3}) {
+        auto set = camerasOf<LearnStageOneInfo>({0, 1});
+        set.results[0].state = LearnRecordState{state};
+        set.results[1].xOffset = 10;
+        ASSERT_TRUE(reconcileStageOne(set));
+        EXPECT_EQ(set.results[1].state, LearnRecordState{-8}) << state;
+        EXPECT_EQ(set.results[1].matchPoints.matchRef.x, 10);
+    }
 }
 
 TEST(StageOne, CentresFollowTheWidestImageAndStayInsideTheirOwn) {
@@ -114,8 +117,8 @@ TEST(StageTwo, EtchSizesAreQuantisedAroundTheMeanOfTheLearners) {
     };
     for (const auto& [mean, range, base, global] : cases) {
         auto set = camerasOf<LearnStageTwoInfo>({1, 2, 3, 4});
-        const EtchSize before[] = {{true, {}, 0, mean - 2, range},
-                                   {true, {}, 0, mean + 2, range},
+        const EtchSize before[] = {{true, {}, 0, mean - 2, range * 0.5f},
+                                   {true, {}, 0, mean + 2, range * 1.5f},
                                    {false, {}, 0, 77, 77},
                                    {true, {}, 0, 50, 50}};
         for (std::size_t k = 0; k < 4; ++k) {

@@ -1,6 +1,7 @@
 #include "StageFiles.h"
 
 #include "Bytes.h"
+#include "HistogramImages.h"
 #include "Machine.h"
 #include "Samples.h"
 #include "TempFolder.h"
@@ -105,6 +106,10 @@ TEST_F(StageFiles, AnImageThatFillsTheDiskFailsTheSave) {
     record.panelStats.laminateHist1D.create(1, 3500, CV_8UC1);
     cv::randu(record.panelStats.laminateHist1D, 0, 256);
     EXPECT_FALSE(saveStageTwoJson(".", "c", record));
+
+    // So small an image stays in the stream's buffer, and fails only at the close.
+    const FullDisk fuller_disk(10);
+    EXPECT_FALSE(saveHistogramImage("small.png", record.panelStats.conductorHist1D));
 }
 
 } // namespace

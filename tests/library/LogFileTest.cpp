@@ -27,6 +27,13 @@ TEST_F(LogFile, GetsOneStampedLinePerCall) {
                        lineEnd);
 }
 
+TEST_F(LogFile, IsNotLeftOpen) {
+    Tessaly::put("tag", "makes the file");
+    const std::intptr_t free_handle = firstFreeHandle();
+    Tessaly::put("tag", "appends to it");
+    EXPECT_EQ(firstFreeHandle(), free_handle);
+}
+
 TEST_F(LogFile, ThatCannotBeWrittenIsNoError) {
     writeFile("DebugMessage", "a file in the folder's place");
     EXPECT_NO_THROW(Tessaly::put("tag", "message"));

@@ -17,6 +17,8 @@ TEST(Blob, IsTheSmallestSquareWithAZeroTail) {
 TEST(Blob, MayHaveAnyTypeAndShape) {
     const cv::Mat column = (cv::Mat_<int>(3, 1) << 2, 10, 20);
     EXPECT_EQ(fromMat<std::vector<int>>(column), (std::vector{10, 20}));
+    const cv::Mat three_channels = column.reshape(3, 1);
+    EXPECT_EQ(fromMat<std::vector<int>>(three_channels), (std::vector{10, 20}));
     EXPECT_THROW(fromMat<int>(cv::Mat()), std::length_error);
 }
 

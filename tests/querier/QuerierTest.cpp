@@ -127,17 +127,24 @@ TEST(Querier, EqualCamerasAndEqualAreasKeepTheirOrder) {
 }
 
 TEST(Querier, SkipsAndLogsARegionWhoseIdIsOutOfRange) {
-    PCBPanelResult result = camera(1, 2);
+    PCBPanelResult result = camera(1);
+    result.windowCount = 2;
+    result.clearanceCount = 4;
+    result.drillCount = 7;
     addDefect(addRegion(result.windowResults, 2).windowDefectsA, 1);
     addDefect(addRegion(result.windowResults, 1).windowDefectsA, 2);
     addDefect(addRegion(result.clearanceResults, -1).clearanceDefects, 3);
-    addDefect(addRegion(result.drillResults, 7).drillDefects, 4);
+    addDefect(addRegion(result.clearanceResults, 4).clearanceDefects, 4);
+    addDefect(addRegion(result.clearanceResults, 3).clearanceDefects, 5);
+    addDefect(addRegion(result.drillResults, 7).drillDefects, 6);
+    addDefect(addRegion(result.drillResults, 6).drillDefects, 7);
     addRegion(result.drillResults, 8, false);
 
-    EXPECT_EQ(column(query(result)), std::vector{2});
-    EXPECT_EQ(takeLog(), linesFor(1, {"invalid window region id 2",
-                                      "invalid clearance region id -1", "invalid drill region id 7",
-                                      "get all defects success", "merge type: 2 success 1"}));
+    EXPECT_EQ(column(query(result)), (std::vector{2, 5, 7}));
+    EXPECT_EQ(takeLog(),
+              linesFor(1, {"invalid window region id 2", "invalid clearance region id -1",
+                           "invalid clearance region id 4", "invalid drill region id 7",
+                           "get all defects success", "merge type: 2 success 3"}));
 }
 
 TEST(Querier, MemoryFollowsTheRegionsAndNotTheirCounts) {

@@ -4,11 +4,19 @@
 
 #ifdef _WIN32
 
+#include <windows.h>
+
 const bool onWindows = true;
 const char* const lineEnd = "\r\n";
 
 std::ptrdiff_t heapBlockSize(void* block) {
     return static_cast<std::ptrdiff_t>(_msize(block));
+}
+
+std::intptr_t firstFreeHandle() {
+    const HANDLE handle = CreateEventA(nullptr, FALSE, FALSE, nullptr);
+    CloseHandle(handle);
+    return reinterpret_cast<std::intptr_t>(handle);
 }
 
 FullDisk::FullDisk(std::size_t /*room*/) {}
@@ -19,12 +27,19 @@ FullDisk::~FullDisk() = default;
 
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 
 const bool onWindows = false;
 const char* const lineEnd = "\n";
 
 std::ptrdiff_t heapBlockSize(void* block) {
     return static_cast<std::ptrdiff_t>(malloc_usable_size(block));
+}
+
+std::intptr_t firstFreeHandle() {
+    const int descriptor = dup(STDERR_FILENO);
+    close(descriptor);
+    return descriptor;
 }
 
 namespace {

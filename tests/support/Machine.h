@@ -3,6 +3,7 @@
 // What the tests need that differs between Windows and other systems.
 
 #include <cstddef>
+#include <cstdint>
 
 extern const bool onWindows;
 
@@ -10,6 +11,9 @@ extern const bool onWindows;
 extern const char* const lineEnd;
 
 std::ptrdiff_t heapBlockSize(void* block);
+
+/// The handle or descriptor that the next file to be opened would get.
+std::intptr_t firstFreeHandle();
 
 /// While it lives, no file of this process can grow beyond `room` bytes. It does nothing on
 /// Windows, which has no such limit.
