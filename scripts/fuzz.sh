@@ -6,7 +6,7 @@ source "$(dirname "$0")/common.sh"
 seconds=${1:-20}
 names=(classify panel learn documents)
 
-need_packages "${library_packages[@]}" "${test_packages[@]}" clang libclang-rt-14-dev
+need_packages "${library_packages[@]}" "${test_packages[@]}" clang libclang-rt-dev
 configure fuzz -DCMAKE_CXX_COMPILER=clang++ -DORVALIS_FUZZERS=ON -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_CXX_FLAGS="-O1 -fsanitize=fuzzer-no-link $sanitizer_flags"
 cmake --build build/fuzz --target fuzz_seeds "${names[@]/#/fuzz_}"
