@@ -1,7 +1,7 @@
 #pragma once
 
-// The nine kinds of defect record, one for each place in a panel result that holds defects. The
-// library works on their common head; the rest only travels with it.
+// Each defect list of a panel blob has a record type of its own. The library works on the head
+// that they share; the rest only travels with it.
 
 #include "Encoding.h"
 

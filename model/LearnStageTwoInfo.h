@@ -151,8 +151,8 @@ template <>
 struct Encoding<RegistrationResult>
     : Members<&RegistrationResult::valid, &RegistrationResult::keys> {};
 
-/// One camera's record of the second learning stage: how it tells conductor from laminate. The
-/// members are spelt like the keys of the stored documents.
+/// What a camera has learned about telling conductor from laminate. The members are spelt like the
+/// keys of the stored documents.
 struct LearnStageTwoInfo : LearnRecordHead {
     EtchSize etchSize;
     ColorMode colorMode = ColorMode::RedGreen;

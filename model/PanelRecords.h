@@ -7,9 +7,9 @@
 
 /// The head of every region record.
 struct PCBRegionInfo {
-    /// The region's index among the panel's regions of its kind.
+    /// Windows, clearances and drills are each numbered from 0, across all cameras.
     std::int32_t regionId = -1;
-    /// Whether the record carries a result for its region.
+    /// If false, the querier ignores the region and its defects.
     bool valid = false;
     std::uint8_t gapA[3] = {};
     std::int32_t secondId = -1;
